@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "app/SceneRegistry.h"
 #include "backend/LoginResponse.h"
@@ -42,45 +43,61 @@ using Engine::Testing::LayoutFault;
 
 // ---- wanted exceptions
 
-// Known, wanted overlays: an image or a text (by the last names of its path, or of a group it is part of) that
-// may lie over whatever text or card is under it, or only over what `over` names, each with its reason. Paths are
-// patterns as kOpenFaults' are ('#' a number, '*' anything).
+// Known, wanted overlays: an image or a text (by the last names of its own path: its parts are not excused with
+// it) that may lie over what `over` names, in the cases `scenes` names, with the reason true of all of them. Paths
+// and cases are patterns as kOpenFaults' are ('#' a number, '*' anything); a '#' of `over` is the number the
+// cover's '#' in the same place matched (the cover's own hand). `shownIn` is a case that meets the overlay: it
+// fails when the overlay excuses nothing there, so every entry has a case that fails without it.
 struct WantedOverlay {
-  std::string_view cover, reason, over = {};
+  std::string_view cover, over, scenes, shownIn, reason;
 };
 constexpr WantedOverlay kWantedOverlays[] = {
-    {"Assignee/List", "the ticket form's open drop-down lies over the fields below it until a name is chosen"},
-    {"Panel/Info/Box", "the players club's help bubble lies over the rows while it is open; a tap anywhere closes it"},
-    {"KenoPanel/BetMaxFirst", "Glendor Keno's prompt to bet for keno stands over the small board, dimmed until the bet"},
-    {"IMG_BonusEarned", "the free-draws keno's BONUS EARNED! banner stands over the board that earned them, for a moment"},
-    {"IMG_RoundComplete", "the egg keno's x4 and x8 badge stands over the board whose round it completes, for a moment"},
-    {"PlayBar/Skip", "the cabinet keno's SKIP takes QUICK PICK's place while the boards draw, when a pick is no use"},
-    {"Table/WheelPanel", "Kordessa's bonus wheel stands over the copies while it spins and pays, then goes"},
-    {"Table/SpinPrompt", "Ossiric's prompt to spin stands over the copies until the wheel is spun, a tap away"},
-    {"Table/BonusCards", "Wendrak's extra cards are spread over the copies for a few seconds, then go to the deck"},
-    {"Options/Windows/Buttons/List", "the phone frame's unfolded OPTIONS list drops over the table's top bar until it is folded"},
-    {"Trainer/Body/Cover", "the trainer's shade dims its body (the small cards and the stats) until the hand is bet at Bet Max"},
-    {"Hands/Hand#/Banner", "a copy's result banner stands over the lower part of its cards, as the many-hand tables lay "
-     "it out to keep the rows close; each card's corner index above it stays in view", "Hand#/*"},
-    {"Minis/Mini#/Banner", "a mini hand's result banner stands over the lower part of its cards, as a copy's does; the "
-     "corner indexes stay in view", "Mini#/*"},
-    {"Hands/Hand#/Held#", "hand 0's HELD tag stands over its card's top edge where the table keeps no room above the "
-     "cards; the corner index stays in view beside it", "Hand#/*"},
-    {"Glass/Card#", "a game tile's picture fans its mini cards, each laid over the one before it", "Glass/Card#"},
-    {"Table/KenoScreen", "Glendor Keno's keno screen stands over the table's hands while its keno round plays; its "
-     "backdrop takes their taps, and the bars above and below stay in reach"},
-    {"Table/BonusScreen", "Jundrel's bonus hands come down over the table's hands while they play, then go up at CLICK "
-     "TO RETURN"},
-    {"Card#/*(Clone)", "Viltaro's split card lays its second face over half of the first, as the card splits in two",
-     "Card#/*(Clone)"},
-    {"BonusBox/Add#/Joker#", "Skarnet's bonus box fans the jokers it adds, each laid over the one before it",
-     "BonusBox/Add#/Joker#"},
-    {"Hands/Hand#/PayPlate", "a Hobrenn copy's pay plate stands over the lower middle of its small cards, as a copy's "
-     "result banner does; the corner indexes stay in view", "Hand#/*"},
-    {"Hands/Hand#/HeliornNotice/Static/Tag", "Heliorn's tag names a copy's fifth card over the top edge of its back "
-     "while the feature is in play", "Hand#/Card#"},
-    {"Join/SignInChoice", "the Join card's sign-in choice stands opaque over the card's own pitch and featured games "
-     "until a way in is chosen or it is closed"},
+    {"Assignee/List", "Panel/Page*", "TicketFormDetails", "TicketFormDetails",
+     "the ticket form's open drop-down lies over the fields below it until a name is chosen"},
+    {"Panel/Info/Box", "Panel/Earn/*", "PlayersClub*", "PlayersClub",
+     "the players club's help bubble lies over the rows while it is open; a tap anywhere closes it"},
+    {"KenoPanel/BetMaxFirst", "KenoPanel/Board/Numbers/*", "*GlendorKeno_ROOT", "GlendorKeno_ROOT",
+     "Glendor Keno's prompt to bet for keno stands over the small board, dimmed until the bet"},
+    {"Table/WheelPanel", "Hands/Hand*", "*Kordessa_*", "Kordessa_ROOT",
+     "Kordessa's bonus wheel stands over the copies while it spins and pays, then goes"},
+    {"Table/SpinPrompt", "Hands/Hand*", "*Ossiric_*", "Ossiric_ROOT",
+     "Ossiric's prompt to spin stands over the copies until the wheel is spun, a tap away"},
+    {"Table/BonusCards/Card#", "Hands/Hand*", "*Wendrak_*", "Wendrak_ROOT",
+     "Wendrak's extra cards are spread over the copies for a few seconds, then go to the deck"},
+    {"Trainer/Body/Cover", "Trainer/Body/*", "InFrame:*", "InFrame:Brondel_ROOT",
+     "the trainer's shade dims its body (the small cards and the stats) until the hand is bet at Bet Max"},
+    {"Hands/Hand#/Banner", "Hand#/*", "*", "Brunkeel_3H",
+     "a copy's result banner stands over the lower part of its cards, as the many-hand tables lay it out to keep "
+     "the rows close; each card's corner index above it stays in view"},
+    {"Hands/Hand#/Banner/*", "Hand#/*", "*", "VornicBonusStreak_3H",
+     "the name, win and lights a copy's result banner carries lie on the banner, over the lower part of its cards"},
+    {"Minis/Mini#/Banner", "Mini#/*", "*Luvenor_*", "Luvenor_ROOT",
+     "a mini hand's result banner stands over the lower part of its cards, as a copy's does; the corner indexes "
+     "stay in view"},
+    {"Hands/Hand#/Held#", "Hand#/*", "*", "Corlissa_ROOT",
+     "hand 0's HELD tag stands over its card's top edge, right of the corner index, where the table keeps no room "
+     "above the cards"},
+    {"Glass/Card#", "Glass/Card*", "Hub*", "HubSignedOut",
+     "a game tile's picture fans its mini cards, each laid over the one before it"},
+    {"Table/KenoScreen", "Hands/Hand*", "*GlendorKeno_ROOT", "GlendorKeno_ROOT",
+     "Glendor Keno's keno screen stands over the table's hands while its keno round plays; its backdrop takes "
+     "their taps, and the bars above and below stay in reach"},
+    {"Table/KenoScreen/*", "Hands/Hand*", "*GlendorKeno_ROOT", "GlendorKeno_ROOT",
+     "the board and backdrop of Glendor Keno's keno screen are that screen, over the table's hands while it plays"},
+    {"Table/BonusScreen", "Hands/Hand*", "*Jundrel_*", "Jundrel_ROOT",
+     "Jundrel's bonus hands come down over the table's hands while they play, then go up at CLICK TO RETURN"},
+    {"Card#/*(Clone)", "Card#/*(Clone)", "*Viltaro_*", "Viltaro_ROOT",
+     "Viltaro's split card lays its second face over half of the first, as the card splits in two"},
+    {"BonusBox/Add#/Joker#", "BonusBox/Add#/Joker*", "*Skarnet_*", "Skarnet_3H",
+     "Skarnet's bonus box fans the jokers it adds, each laid over the one before it"},
+    {"Hands/Hand#/PayPlate", "Hand#/*", "*Hobrenn_*", "Hobrenn_10H_JB",
+     "a Hobrenn copy's pay plate stands over the lower middle of its small cards, as a copy's result banner does; "
+     "the corner indexes stay in view"},
+    {"Hands/Hand#/HeliornNotice/Static/Tag", "Hand#/Card*", "*Heliorn_*", "Heliorn_ROOT",
+     "Heliorn's tag names a copy's fifth card over the top edge of its back while the feature is in play"},
+    {"Join/SignInChoice", "Join/Featured/*", "Hub*", "HubSignedOut",
+     "the Join card's sign-in choice stands opaque over the card's own pitch and featured games until a way in is "
+     "chosen or it is closed"},
 };
 
 // Known, wanted small or faint texts: a text (by the last names of its path) that a player need not read at the
@@ -106,28 +123,37 @@ bool EndsWithPath(std::string_view path, std::string_view tail) {
 }
 
 // Whether `s` matches `pattern` whole: '#' stands for a run of digits (a hand's or a row's number), '*' for any
-// run of characters.
-bool Matches(std::string_view s, std::string_view pattern) {
+// run of characters. `numbers` collects what each '#' matched; with `same`, the k-th '#' must match the k-th of
+// those numbers (the cover's hand is the covered part's hand).
+bool Matches(std::string_view s, std::string_view pattern, std::vector<std::string_view>* numbers = nullptr,
+             const std::vector<std::string_view>* same = nullptr) {
   if (pattern.empty()) return s.empty();
   if (pattern[0] == '*') {
     for (size_t k = 0; k <= s.size(); ++k)
-      if (Matches(s.substr(k), pattern.substr(1))) return true;
+      if (Matches(s.substr(k), pattern.substr(1), numbers, same)) return true;
     return false;
   }
   if (pattern[0] == '#') {
     size_t k = 0;
     while (k < s.size() && s[k] >= '0' && s[k] <= '9') ++k;
-    for (; k > 0; --k)
-      if (Matches(s.substr(k), pattern.substr(1))) return true;
+    const size_t place = numbers != nullptr ? numbers->size() : 0;
+    for (; k > 0; --k) {
+      if (same != nullptr && (place >= same->size() || (*same)[place] != s.substr(0, k))) continue;
+      if (numbers != nullptr) numbers->push_back(s.substr(0, k));
+      if (Matches(s.substr(k), pattern.substr(1), numbers, same)) return true;
+      if (numbers != nullptr) numbers->resize(place);
+    }
     return false;
   }
-  return !s.empty() && s[0] == pattern[0] && Matches(s.substr(1), pattern.substr(1));
+  return !s.empty() && s[0] == pattern[0] && Matches(s.substr(1), pattern.substr(1), numbers, same);
 }
 
 // Whether the path's last names match the pattern (Matches), starting at a name's beginning.
-bool EndsWithPattern(std::string_view path, std::string_view pattern) {
+bool EndsWithPattern(std::string_view path, std::string_view pattern, std::vector<std::string_view>* numbers = nullptr,
+                     const std::vector<std::string_view>* same = nullptr) {
   for (size_t start = 0; start < path.size(); start = path.find('/', start) + 1) {
-    if (Matches(path.substr(start), pattern)) return true;
+    if (numbers != nullptr) numbers->clear();
+    if (Matches(path.substr(start), pattern, numbers, same)) return true;
     if (path.find('/', start) == std::string_view::npos) break;
   }
   return false;
@@ -145,18 +171,17 @@ void InstallMetrics(const std::shared_ptr<Engine::TtfFontMetrics>& metrics) { En
 
 }  // namespace
 
-bool WantedCover(const Engine::GameObject& covered, const Engine::GameObject& cover) {
-  std::string coveredPath;
-  for (const Engine::GameObject* part = &cover; part != nullptr; part = part->parent()) {
-    const std::string path = part->Path();
-    for (const WantedOverlay& w : kWantedOverlays) {
-      if (!EndsWithPattern(path, w.cover)) continue;
-      if (w.over.empty()) return true;
-      if (coveredPath.empty()) coveredPath = covered.Path();
-      if (EndsWithPattern(coveredPath, w.over)) return true;
+std::optional<size_t> WantedCover(std::string_view caseName, const Engine::GameObject& covered, const Engine::GameObject& cover) {
+  const std::string coverPath = cover.Path(), coveredPath = covered.Path();
+  std::vector<std::string_view> numbers;
+  for (size_t k = 0; k < std::size(kWantedOverlays); ++k) {
+    const WantedOverlay& w = kWantedOverlays[k];
+    if (Matches(caseName, w.scenes) && EndsWithPattern(coverPath, w.cover, &numbers)) {
+      std::vector<std::string_view> ignored;
+      if (EndsWithPattern(coveredPath, w.over, &ignored, &numbers)) return k;
     }
   }
-  return false;
+  return std::nullopt;
 }
 
 namespace {
@@ -168,10 +193,9 @@ const Engine::GameObject* SmallBoardOf(const Engine::GameObject& object) {
   return nullptr;
 }
 
-// What the sweep lets lie over a text or content: the wanted overlays, and a small board's own marks, shades and
+// What the sweep lets lie over a text or content beside the wanted overlays: a small board's own marks, shades and
 // badges over its spots (only another drawing over them hides them: a board grown over its neighbour's).
 bool CoverOfItsOwn(const Engine::GameObject& covered, const Engine::GameObject& cover) {
-  if (WantedCover(covered, cover)) return true;
   // A card in flight (the Flights layer over the hands) passes over the table on its way to its place, for a
   // moment, as the draw is looked at while it plays.
   for (const Engine::GameObject* part = &cover; part != nullptr; part = part->parent())
@@ -190,9 +214,15 @@ bool BoardNumber(const Engine::GameObject& object) {
 
 bool WantedListsNameEachOnceWithAReason(std::string& problems) {
   for (const WantedOverlay& w : kWantedOverlays) {
-    if (w.cover.empty() || w.reason.empty()) problems += "\n  an overlay without a cover or a reason: " + std::string(w.cover);
+    if (w.cover.empty() || w.over.empty() || w.scenes.empty() || w.shownIn.empty() || w.reason.empty())
+      problems += "\n  an overlay without its cover, what it lies over, its cases, a case that shows it or a reason: " +
+                  std::string(w.cover);
+    if (!w.shownIn.empty() && !Matches(w.shownIn, w.scenes))
+      problems += "\n  an overlay shown in a case its reason is not of: " + std::string(w.cover);
+    if (std::count(w.over.begin(), w.over.end(), '#') > std::count(w.cover.begin(), w.cover.end(), '#'))
+      problems += "\n  an overlay whose '#' over a part names no number of the cover: " + std::string(w.cover);
     if (std::count_if(std::begin(kWantedOverlays), std::end(kWantedOverlays),
-                      [&](const WantedOverlay& o) { return o.cover == w.cover && o.over == w.over; }) != 1)
+                      [&](const WantedOverlay& o) { return o.cover == w.cover && o.over == w.over && o.scenes == w.scenes; }) != 1)
       problems += "\n  an overlay named twice: " + std::string(w.cover);
   }
   for (const struct WantedText& w : kWantedTexts) {
@@ -206,7 +236,8 @@ bool WantedListsNameEachOnceWithAReason(std::string& problems) {
   return problems.empty();
 }
 
-CaseRecord::CaseRecord(std::string caseName) : name(std::move(caseName)), openSeen(std::size(kOpenFaults), false) {}
+CaseRecord::CaseRecord(std::string caseName)
+    : name(std::move(caseName)), openSeen(std::size(kOpenFaults), false), wantedSeen(std::size(kWantedOverlays), false) {}
 
 std::string CaseRecord::Report() const {
   // QUENDRAL_LAYOUT_SEEN=FILE: each case adds the open faults it saw to FILE, one line each, so that the entries
@@ -227,6 +258,10 @@ std::string CaseRecord::Report() const {
   for (size_t k = 0; k < std::size(kOpenFaults); ++k)
     if (kOpenFaults[k].caseName == name && !openSeen[k])   // an entry of several cases is not checked so
       all += "\n  open fault no longer seen (mended? take it out of kOpenFaults): " + std::string(kOpenFaults[k].text);
+  for (size_t k = 0; k < std::size(kWantedOverlays); ++k)
+    if (kWantedOverlays[k].shownIn == name && !wantedSeen[k])
+      all += "\n  wanted overlay not met in the case that shows it (gone? take it out of kWantedOverlays, or name a case "
+             "that shows it): " + std::string(kWantedOverlays[k].cover);
   for (const auto& [state, reached] : states)
     if (!reached) all += "\n  a state the game has was never looked at: " + state;
   return all;
@@ -249,6 +284,7 @@ LayoutWorld::LayoutWorld(CaseRecord& record, Size size, bool phone)
   Engine::Screen::SetTurnsWithOrientation(false);
   InstallMetrics(metrics_);
   SceneRegistry::RegisterAll();
+  if (const char* log = std::getenv("QUENDRAL_LAYOUT_WANTED"); log != nullptr && *log != '\0') wantedLog_ = log;
 }
 
 LayoutWorld::~LayoutWorld() {
@@ -510,7 +546,14 @@ void LayoutWorld::Look(const std::string& state, const std::vector<Size>& sizes)
       behind = renderer.target().Capture();
     }
     const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height) + " " + state;
-    for (const LayoutFault& fault : check_.Run(&CoverOfItsOwn, behind.empty() ? nullptr : &behind, &BoardNumber)) {
+    const auto wanted = [this](const Engine::GameObject& covered, const Engine::GameObject& cover) {
+      const std::optional<size_t> entry = WantedCover(record_.name, covered, cover);
+      if (entry) record_.wantedSeen[*entry] = true;
+      if (entry && wantedLog_ != nullptr)
+        std::ofstream(wantedLog_, std::ios::app) << *entry << "|" << record_.name << "|" << cover.Path() << "|" << covered.Path() << "\n";
+      return entry.has_value() || CoverOfItsOwn(covered, cover);
+    };
+    for (const LayoutFault& fault : check_.Run(wanted, behind.empty() ? nullptr : &behind, &BoardNumber)) {
       if ((fault.kind == LayoutFault::Kind::Small || fault.kind == LayoutFault::Kind::Faint) && WantedText(fault)) continue;
       bool open = false;
       for (size_t k = 0; k < std::size(kOpenFaults); ++k)

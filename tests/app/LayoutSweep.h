@@ -8,10 +8,13 @@
 //
 // A world saves the pictures it looks at (the frame as drawn, texts and all) into the folder named by the
 // environment variable QUENDRAL_LAYOUT_SHOTS when it is set, so a fault can be looked at as a player sees it.
+// QUENDRAL_LAYOUT_WANTED=FILE: each world adds a line to FILE for every cover a wanted overlay excused (the
+// entry, the case, the cover and what it lies over), so that an entry's cases and `over` can be read off.
 #ifdef QUENDRAL_APP
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,8 +40,8 @@ inline constexpr Size kPhoneSizes[] = {{2340, 1080}, {1560, 720}};
 // Each fault once, as first seen, with every size and state it was seen in.
 using Faults = std::map<std::string, std::pair<std::string, std::vector<std::string>>>;
 
-// Whether an image or a text over a text or a card is a known, wanted overlay (kWantedOverlays).
-bool WantedCover(const Engine::GameObject& covered, const Engine::GameObject& cover);
+// Which known, wanted overlay (kWantedOverlays) of the case an image or a text over a text or a card is, if any.
+std::optional<size_t> WantedCover(std::string_view caseName, const Engine::GameObject& covered, const Engine::GameObject& cover);
 // Whether an object is a keno board's number or a cabinet's small board's spot: content no other drawing may cover, as
 // a card is.
 bool BoardNumber(const Engine::GameObject& object);
@@ -49,6 +52,7 @@ struct CaseRecord {
   std::string name;
   Faults faults;
   std::vector<bool> openSeen;
+  std::vector<bool> wantedSeen;   // which wanted overlays excused a cover
   int shots = 0;   // pictures saved (QUENDRAL_LAYOUT_SHOTS)
   // The states beside a round's plain course that the case's game has (a saved-rounds label's each wording,
   // cards held, copies filling, a board drawing), each by name and frame form, and whether the sweep looked at it.
@@ -120,6 +124,7 @@ class LayoutWorld {
   std::shared_ptr<Engine::TtfFontMetrics> metrics_;
   std::map<std::pair<int, int>, std::unique_ptr<Engine::OffscreenRenderer>> renderers_;
   Engine::Testing::LayoutCheck check_;
+  const char* wantedLog_ = nullptr;
 };
 
 // The states a player meets at a table, in the order a round brings them: ready (and the saved-rounds label's
