@@ -596,9 +596,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::VornicWheel, F::F0SF2, 113.05, K::Exact, 0, 0.00, 18193231173947467684ull, 0ull},  // VornicWheel_ROOT
     {G::VornicWheel, F::F0SF4, 108.61, K::Exact, 0, 0.00, 2458428653364523554ull, 0ull},  // VornicWheel_ROOT
     {G::VornicWheel, F::F0SF5, 104.84, K::Exact, 0, 0.00, 2666181383400611564ull, 0ull},  // VornicWheel_ROOT
-    {G::VornicYorrel, F::F0SF0, 99.76, K::Exact, 0, 0.00, 12382434937411660514ull, 0ull},  // VornicYorrel_ROOT
-    {G::VornicYorrel, F::F0SF1, 98.55, K::Exact, 0, 0.00, 11080629171903985645ull, 0ull},  // VornicYorrel_ROOT
-    {G::VornicYorrel, F::F0SF3, 97.40, K::Exact, 0, 0.00, 16762112927515608293ull, 0ull},  // VornicYorrel_ROOT
+    {G::VornicYorrel, F::F0SF0, 99.76, K::Exact, 0, 0.00, 16548543198396073019ull, 0ull},  // VornicYorrel_ROOT
+    {G::VornicYorrel, F::F0SF1, 98.55, K::Exact, 0, 0.00, 244269321926236024ull, 0ull},  // VornicYorrel_ROOT
+    {G::VornicYorrel, F::F0SF3, 97.40, K::Exact, 0, 0.00, 11815997455500869952ull, 0ull},  // VornicYorrel_ROOT
     {G::Wendrak, F::F0SF0, 90.51, K::Measured, 691316, 1.39, 117887999732870192ull, 6825471175163185680ull},  // Wendrak_ROOT
     {G::Wendrak, F::F4SF0, 95.42, K::Measured, 429785, 1.45, 5935694857793710130ull, 2977545993315599802ull},  // Wendrak_ROOT
     {G::Wendrak, F::F7SF0, 92.57, K::Measured, 885835, 1.41, 1690765735366691794ull, 9528932388776876672ull},  // Wendrak_ROOT
