@@ -45,6 +45,8 @@ constexpr float kClouds = 0.4f;
 constexpr float kDimmedShare = 0.9f;
 // A window that takes the input must span the screen (or its canvas's stage) to this many pixels.
 constexpr float kSpanSlack = 2;
+// A text this much under wanted overlays waits unread until they go.
+constexpr float kWaitsShare = 0.5f;
 // A plate is an image at least this opaque; its picture holds the text where it is at least this share of it.
 constexpr float kPlateLeast = 0.3f, kPlatePicture = 0.5f;
 // Two copies of the same words count as one label, and two pictures of a card as one card, when they lie over
@@ -374,6 +376,7 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
     // no glyph at all is placed by its rect, and read for what it dropped.)
     if (putAway(i, any ? onScreen.center() : item.toScreen.Apply(rect.center()))) continue;
 
+    const size_t firstOfText = faults.size();
     Shown me;
     me.item = i;
     me.plain = plain;
@@ -480,6 +483,7 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
     }
     // Where wanted overlays lie over it: what they hide waits unread until they go, and only the rest is read.
     std::vector<Rect> excused;
+    float excusedArea = 0;   // of its glyphs the wanted overlays hide
     std::optional<std::vector<Letter>> letters;   // laid out when a cover nicks the text
     for (size_t j = i + 1; j < items.size() && me.area > 0; ++j) {
       const DrawItem& over = items[j];
@@ -501,7 +505,10 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
       me.covers.push_back(over.object);
       if (part || CarriesText(*over.object, plain)) continue;
       if (wanted && wanted(*item.object, *over.object)) {
-        excused.push_back(regions[j]);
+        excusedArea += hidden;
+        // With its soft edge: what lies a hair beside it is read against its rim.
+        const Rect& r = regions[j];
+        excused.push_back(Rect::MinMax(r.xMin() - 2 * kSlack, r.yMin() - 2 * kSlack, r.xMax() + 2 * kSlack, r.yMax() + 2 * kSlack));
         continue;
       }
       report(LayoutFault::Kind::Covered,
@@ -512,7 +519,14 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
     // Contrast of the fill with the picture behind the glyphs, sampled over each run's glyph box on screen. A
     // control that is switched off (a bet button during the draw) is dimmed on purpose: its label says only that
     // it waits.
-    if (behind != nullptr && !behind->empty() && !SwitchedOff(*item.object)) {
+    // A text mostly under wanted overlays waits unread until they go: its size and contrast then are not what a
+    // player reads it at.
+    const bool waits = excusedArea >= kWaitsShare * me.area;
+    if (waits)
+      faults.erase(std::remove_if(faults.begin() + static_cast<std::ptrdiff_t>(firstOfText), faults.end(),
+                                  [](const LayoutFault& f) { return f.kind == LayoutFault::Kind::Small; }),
+                   faults.end());
+    if (behind != nullptr && !behind->empty() && !SwitchedOff(*item.object) && !waits) {
       const Color tint = text->tint();
       // Only an outline that rings the glyphs by a whole pixel on the screen is read against; a shadow lies off
       // to one side.

@@ -35,7 +35,8 @@
 //   at most and helps no stroke that runs along it, so it is not measured. An outline of at least a pixel on the
 //   screen on every side is what the fill is read against: the better of the two counts. The label of a control
 //   that takes no press now is dimmed on purpose and is not measured.
-//   Under a wanted overlay (the check's `wanted`) only what stays in sight beside the overlay is measured.
+//   Beside a wanted overlay (the check's `wanted`) only what stays in sight is measured; a text mostly under
+//   wanted overlays waits unread until they go, and is measured neither for size nor for contrast.
 // Cards (faces, jokers, blanks and backs, by their pictures' names) and whatever the caller marks as content (a
 // keno board's numbers) are content no other drawing may cover: an image (even a translucent plate) or a text
 // drawn over kCoveredShare of one is a Covered fault of the card (its path, its picture's name as the text),

@@ -54,7 +54,7 @@ struct WantedOverlay {
 constexpr WantedOverlay kWantedOverlays[] = {
     {"Assignee/List", "Panel/Page*", "TicketFormDetails", "TicketFormDetails",
      "the ticket form's open drop-down lies over the fields below it until a name is chosen"},
-    {"Panel/Info/Box", "Panel/Earn/*", "PlayersClub*", "PlayersClub",
+    {"Panel/Info/Box", "Panel/*", "PlayersClub*", "PlayersClub",
      "the players club's help bubble lies over the rows while it is open; a tap anywhere closes it"},
     {"KenoPanel/BetMaxFirst", "KenoPanel/Board/Numbers/*", "*GlendorKeno_ROOT", "GlendorKeno_ROOT",
      "Glendor Keno's prompt to bet for keno stands over the small board, dimmed until the bet"},
@@ -77,15 +77,20 @@ constexpr WantedOverlay kWantedOverlays[] = {
     {"Hands/Hand#/Held#", "Hand#/*", "*", "Corlissa_ROOT",
      "hand 0's HELD tag stands over its card's top edge, right of the corner index, where the table keeps no room "
      "above the cards"},
-    {"Glass/Card#", "Glass/Card*", "Hub*", "HubSignedOut",
+    {"Glass/Card#", "Glass/Card*", "*", "HubSignedOut",
      "a game tile's picture fans its mini cards, each laid over the one before it"},
-    {"Table/KenoScreen", "Hands/Hand*", "*GlendorKeno_ROOT", "GlendorKeno_ROOT",
-     "Glendor Keno's keno screen stands over the table's hands while its keno round plays; its backdrop takes "
-     "their taps, and the bars above and below stay in reach"},
     {"Table/KenoScreen/*", "Hands/Hand*", "*GlendorKeno_ROOT", "GlendorKeno_ROOT",
-     "the board and backdrop of Glendor Keno's keno screen are that screen, over the table's hands while it plays"},
+     "Glendor Keno's keno screen (its backdrop, board and pays) stands over the table's hands while its keno round "
+     "plays; its backdrop takes their taps, and the bars above and below stay in reach"},
+    {"Table/KenoScreen/*", "KenoPanel/*", "*GlendorKeno_ROOT", "GlendorKeno_ROOT",
+     "Glendor Keno's keno screen stands over the small keno panel beside the hands while its keno round plays: the "
+     "round it plays is that panel's"},
     {"Table/BonusScreen", "Hands/Hand*", "*Jundrel_*", "Jundrel_ROOT",
      "Jundrel's bonus hands come down over the table's hands while they play, then go up at CLICK TO RETURN"},
+    {"Table/Top", "BonusScreen/*", "*Jundrel_*", "Jundrel_ROOT",
+     "Jundrel's bonus screen slides down from above and back up behind the top bar, which stands over it on its way"},
+    {"Table/Top/*", "BonusScreen/*", "*Jundrel_*", "Jundrel_ROOT",
+     "the top bar's buttons stand over Jundrel's bonus screen while it slides behind the bar on its way up or down"},
     {"Card#/*(Clone)", "Card#/*(Clone)", "*Viltaro_*", "Viltaro_ROOT",
      "Viltaro's split card lays its second face over half of the first, as the card splits in two"},
     {"BonusBox/Add#/Joker#", "BonusBox/Add#/Joker*", "*Skarnet_*", "Skarnet_3H",
@@ -95,13 +100,13 @@ constexpr WantedOverlay kWantedOverlays[] = {
      "the corner indexes stay in view"},
     {"Hands/Hand#/HeliornNotice/Static/Tag", "Hand#/Card*", "*Heliorn_*", "Heliorn_ROOT",
      "Heliorn's tag names a copy's fifth card over the top edge of its back while the feature is in play"},
-    {"Join/SignInChoice", "Join/Featured/*", "Hub*", "HubSignedOut",
+    {"Join/SignInChoice", "Join/*", "*", "HubSignedOut",
      "the Join card's sign-in choice stands opaque over the card's own pitch and featured games until a way in is "
      "chosen or it is closed"},
 };
 
-// Known, wanted small or faint texts: a text (by the last names of its path) that a player need not read at the
-// size or contrast the rules ask, each with its reason.
+// Known, wanted small, faint or plate-passing texts: a text (by the last names of its path, a pattern) that a player
+// need not read at the size, contrast or place the rules ask, each with its reason.
 struct WantedText {
   std::string_view text;
   LayoutFault::Kind kind;
@@ -115,12 +120,9 @@ constexpr WantedText kWantedTexts[] = {
     {"Options/Windows/Buttons/Menu/Label", LayoutFault::Kind::Faint,
      "the phone frame's MORE (in FULL SCREEN's place where none is offered) fades with OPTIONS when left alone; a tap "
      "brings it back"},
+    {"StreakBoxes/Boxes/MultiplierBox/Value#/Text", LayoutFault::Kind::PastPlate,
+     "Quoravel's landed multiplier swells and turns past its box for the landing punch (0.8 s), then settles inside it"},
 };
-
-bool EndsWithPath(std::string_view path, std::string_view tail) {
-  if (tail.empty() || tail.size() > path.size() || path.substr(path.size() - tail.size()) != tail) return false;
-  return tail.size() == path.size() || path[path.size() - tail.size() - 1] == '/';
-}
 
 // Whether `s` matches `pattern` whole: '#' stands for a run of digits (a hand's or a row's number), '*' for any
 // run of characters. `numbers` collects what each '#' matched; with `same`, the k-th '#' must match the k-th of
@@ -161,7 +163,7 @@ bool EndsWithPattern(std::string_view path, std::string_view pattern, std::vecto
 
 bool WantedText(const LayoutFault& fault) {
   return std::any_of(std::begin(kWantedTexts), std::end(kWantedTexts),
-                     [&](const struct WantedText& w) { return w.kind == fault.kind && EndsWithPath(fault.textPath, w.text); });
+                     [&](const struct WantedText& w) { return w.kind == fault.kind && EndsWithPattern(fault.textPath, w.text); });
 }
 
 // ---- the world
@@ -554,7 +556,10 @@ void LayoutWorld::Look(const std::string& state, const std::vector<Size>& sizes)
       return entry.has_value() || CoverOfItsOwn(covered, cover);
     };
     for (const LayoutFault& fault : check_.Run(wanted, behind.empty() ? nullptr : &behind, &BoardNumber)) {
-      if ((fault.kind == LayoutFault::Kind::Small || fault.kind == LayoutFault::Kind::Faint) && WantedText(fault)) continue;
+      if ((fault.kind == LayoutFault::Kind::Small || fault.kind == LayoutFault::Kind::Faint ||
+           fault.kind == LayoutFault::Kind::PastPlate) &&
+          WantedText(fault))
+        continue;
       bool open = false;
       for (size_t k = 0; k < std::size(kOpenFaults); ++k)
         if (Matches(record_.name, kOpenFaults[k].caseName) && kOpenFaults[k].kind == fault.kind &&

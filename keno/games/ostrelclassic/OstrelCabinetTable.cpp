@@ -280,12 +280,12 @@ void Dashboard(GameObject* parent, const UI::Place& place, int size, bool stacke
     const float x = third * static_cast<float>(i);
     const float y = -line * static_cast<float>(at);
     Text* caption = Label(dashboard, Str("Caption", i), captions[i],
-                          stacked ? TopLeft(4, y, place.size.x * 0.5f, line)
+                          stacked ? TopLeft(kSlaveLineInset - 2, y, place.size.x * 0.5f, line)
                                   : TopLeft(x + figure - space - captionWidth, 0, captionWidth, place.size.y),
                           stacked ? size : std::max(6, size - 3), stacked ? kCream : kCaption,
                           stacked ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
     Text* value = Label(dashboard, names[i], "",
-                        stacked ? TopLeft(place.size.x * 0.3f, y, place.size.x * 0.7f - 4, line)
+                        stacked ? TopLeft(place.size.x * 0.3f, y, place.size.x * 0.7f - kSlaveLineInset + 2, line)
                                 : TopLeft(x + figure, 0, third * 0.58f, place.size.y),
                         size, Color::white(), stacked ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft);
     // A stacked line is as tall as its capitals and digits need, a hair under the font's full line.

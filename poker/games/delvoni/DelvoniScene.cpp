@@ -297,7 +297,11 @@ void DressColumns(DelvoniHandInterface& view) {
       Engine::RectTransform& rect = Engine::RectTransform::On(*mark);
       rect.SetAnchoredPosition({rect.anchoredPosition().x, kCardHeight / 2 - rect.sizeDelta.y * 0.4f});
       if (GameObject* label = mark->Find("Label")) {
-        if (auto* text = label->GetComponent<Engine::Text>()) text->fontSize = kLeastType;  // the narrow cards hold it
+        // The narrow cards hold it, condensed, right of the corner index.
+        if (auto* text = label->GetComponent<Engine::Text>()) {
+          text->fontSize = kLeastType;
+          text->font = "DejaVuSansCondensed";
+        }
       }
     }
   }

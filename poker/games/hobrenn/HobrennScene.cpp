@@ -330,7 +330,8 @@ void BuildPaysScreen(const Table::TableParts& parts) {
                                          Engine::TextAnchor::UpperRight));
   }
   // The rack's awards by hits, five hit counts at a time.
-  const float rackLeft = left + kPaysNames + kPaysColumn * kPaysColumns + 40;
+  // A gap of 24 keeps the last awards column inside the panel's rim (at 40 its figures ran past it).
+  const float rackLeft = left + kPaysNames + kPaysColumn * kPaysColumns + 24;
   Engine::UI::NewText(panel, "RackTitle", "RACK AWARDS BY HITS", At(rackLeft + (kRackNames + kRackColumn * kHitLabels) / 2, top + 30, 420, 26),
                       {.size = 18, .color = kGold, .style = Engine::FontStyle::Bold});
   // A point smaller than the paytable's names: the deuces racks' "Royal Flush W/Deuces" is the longest name and

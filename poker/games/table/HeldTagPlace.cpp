@@ -10,8 +10,9 @@ namespace {
 constexpr float kIndexClear = 0.23f, kRightEdge = 0.02f;
 }  // namespace
 
-Engine::UI::Place HeldTagOverTopEdge(float cardX, float cardWidth, float y, float width, float height) {
-  const float left = cardX - cardWidth / 2 + kIndexClear * cardWidth, right = cardX + cardWidth / 2 - kRightEdge * cardWidth;
+Engine::UI::Place HeldTagOverTopEdge(float cardX, float cardWidth, float reach, float y, float width, float height) {
+  const float left = cardX - cardWidth / 2 + kIndexClear * cardWidth;
+  const float right = cardX + std::max(cardWidth / 2 - kRightEdge * cardWidth, reach);
   const float w = std::min(width, right - left);
   return Engine::UI::At(left + w / 2, y, w, height);
 }

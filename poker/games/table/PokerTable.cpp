@@ -203,7 +203,7 @@ Hand* BuildHandObject(GameObject* hands, const std::string& name, int index, con
     const float tagWidth = std::min(step * 0.98f, std::max(std::min(width * 0.9f, 100.0f), heldSize * 0.8f * 3.4f));
     const Engine::UI::Place place = !tag         ? At(x, y, width * 0.7f, kCopyHeldStrip * unit)
                                     : marksAbove ? At(x, y, tagWidth, heldSize + 8)
-                                                 : HeldTagOverTopEdge(x, width, y, tagWidth, heldSize + 8);
+                                                 : HeldTagOverTopEdge(x, width, step * 0.49f, y, tagWidth, heldSize + 8);
     Engine::Image* held = Engine::UI::NewImage(object, "Held" + std::to_string(slot), "ui_pill", place, kHeldColor);
     held->raycastTarget = false;
     if (tag) {

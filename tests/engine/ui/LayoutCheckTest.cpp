@@ -447,7 +447,7 @@ TEST(LayoutCheckTest, AWantedOverlayIsNotReported) {
 }
 
 // Beside a wanted overlay a text is read as it stands: what stays in sight of a faint label is faint still, while
-// what the overlay hides waits unread.
+// a label mostly under the overlay waits unread.
 TEST(LayoutCheckTest, WhatAWantedOverlayLeavesInSightIsReadForContrast) {
   const auto banner = [](const GameObject&, const GameObject& cover) { return cover.name() == "Banner"; };
   const auto kinds = [](const std::vector<Testing::LayoutFault>& faults) {
@@ -455,7 +455,7 @@ TEST(LayoutCheckTest, WhatAWantedOverlayLeavesInSightIsReadForContrast) {
     for (const Testing::LayoutFault& fault : faults) found.push_back(fault.kind);
     return found;
   };
-  for (const float width : {150.0f, 320.0f}) {
+  for (const float width : {100.0f, 200.0f, 320.0f}) {
     SCOPED_TRACE("a banner " + std::to_string(static_cast<int>(width)) + " wide");
     const auto faults = Check(
         [width](GameObject* c) {
@@ -463,7 +463,7 @@ TEST(LayoutCheckTest, WhatAWantedOverlayLeavesInSightIsReadForContrast) {
           UI::NewImage(c, "Banner", "ui_white", UI::At(-150 + width / 2, 0, width, 60), Color::FromBytes(200, 30, 40));
         },
         kLight, banner);
-    EXPECT_EQ(kinds(faults), width < 300 ? std::vector<Kind>{Kind::Faint} : std::vector<Kind>{});
+    EXPECT_EQ(kinds(faults), width < 150 ? std::vector<Kind>{Kind::Faint} : std::vector<Kind>{});
   }
 }
 
