@@ -79,11 +79,11 @@ std::shared_ptr<const Engine::AnimatorController> BurnedController() {
   controller->AddState("Idle", 1, true);
   Engine::AnimatorState& burn = controller->AddState("Burn", kBurnSeconds);
   // The shade fades in over the whole window rather than growing into it (half grown, it lay over part of the
-  // card as a plate, its word over the card's foot); its word stands at once.
+  // card as a plate, its word over the card's foot), from a third of its depth; its word stands at once.
   const auto fade = [](GameObject& object, float share) {
     if (auto* shade = object.GetComponent<Engine::Image>()) shade->color.a = kBurnedShade.a * share;
   };
-  burn.sample = [fade](GameObject& object, float t) { fade(object, std::min(1.0f, t * 1.5f)); };
+  burn.sample = [fade](GameObject& object, float t) { fade(object, 0.3f + 0.7f * std::min(1.0f, t * 1.5f)); };
   controller->AddState("Burned", 1, true).sample = [fade](GameObject& object, float) { fade(object, 1); };
   controller->AddTransition("Idle", "Burn").When("doPlay", Engine::AnimatorConditionMode::If);
   controller->AddTransition("Burn", "Burned").AtExitTime(1);
