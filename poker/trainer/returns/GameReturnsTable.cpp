@@ -202,15 +202,15 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Heliorn, F::F9SF1, 80.93, K::Measured, 324957, 1.44, 5752628600550643712ull, 13545210047594573187ull},  // Heliorn_3H_DW
     {G::Heliorn, F::F9SF2, 80.42, K::Measured, 337407, 1.43, 4734239770799189568ull, 5212715880000288464ull},  // Heliorn_3H_DW
     {G::Heliorn, F::F9SF3, 79.47, K::Measured, 355201, 1.41, 12521175691927490678ull, 15951969613006766463ull},  // Heliorn_3H_DW
-    {G::Hobrenn, F::F0SF0, 97.04, K::Exact, 0, 0.00, 1666555686851493596ull, 0ull},  // Hobrenn_ROOT
-    {G::Hobrenn, F::F0SF1, 95.87, K::Exact, 0, 0.00, 4982919766883373119ull, 0ull},  // Hobrenn_ROOT
-    {G::Hobrenn, F::F0SF3, 95.07, K::Exact, 0, 0.00, 8293764005711382295ull, 0ull},  // Hobrenn_ROOT
-    {G::Hobrenn, F::F10SF0, 95.33, K::Exact, 0, 0.00, 11553233705842628306ull, 0ull},  // Hobrenn_10H_DWB
-    {G::Hobrenn, F::F1SF0, 96.38, K::Exact, 0, 0.00, 4550154956259183550ull, 0ull},  // Hobrenn_10H_BP
-    {G::Hobrenn, F::F3SF0, 98.26, K::Exact, 0, 0.00, 284675440121295127ull, 0ull},  // Hobrenn_10H_DB
-    {G::Hobrenn, F::F4SF0, 97.58, K::Exact, 0, 0.00, 5995417689967821320ull, 0ull},  // Hobrenn_10H_DDB
-    {G::Hobrenn, F::F9SF1, 95.40, K::Exact, 0, 0.00, 1439034878247628437ull, 0ull},  // Hobrenn_10H_DW
-    {G::Hobrenn, F::F9SF2, 94.79, K::Exact, 0, 0.00, 13377164006517579605ull, 0ull},  // Hobrenn_10H_DW
+    {G::Hobrenn, F::F0SF0, 97.04, K::Exact, 0, 0.00, 17231429455619665053ull, 0ull},  // Hobrenn_ROOT
+    {G::Hobrenn, F::F0SF1, 95.87, K::Exact, 0, 0.00, 14127495228957707562ull, 0ull},  // Hobrenn_ROOT
+    {G::Hobrenn, F::F0SF3, 95.07, K::Exact, 0, 0.00, 5131890624847798914ull, 0ull},  // Hobrenn_ROOT
+    {G::Hobrenn, F::F10SF0, 95.33, K::Exact, 0, 0.00, 11019846527016631143ull, 0ull},  // Hobrenn_10H_DWB
+    {G::Hobrenn, F::F1SF0, 96.38, K::Exact, 0, 0.00, 6911736762951186491ull, 0ull},  // Hobrenn_10H_BP
+    {G::Hobrenn, F::F3SF0, 98.26, K::Exact, 0, 0.00, 15569546132967263362ull, 0ull},  // Hobrenn_10H_DB
+    {G::Hobrenn, F::F4SF0, 97.58, K::Exact, 0, 0.00, 16602348991466417137ull, 0ull},  // Hobrenn_10H_DDB
+    {G::Hobrenn, F::F9SF1, 95.40, K::Exact, 0, 0.00, 6377324695367145476ull, 0ull},  // Hobrenn_10H_DW
+    {G::Hobrenn, F::F9SF2, 94.79, K::Exact, 0, 0.00, 12127429734500163012ull, 0ull},  // Hobrenn_10H_DW
     {G::Jundrel, F::F0SF1, 98.449807571304774, K::Plain, 0, 0.00, 6369900675879659856ull, 4703663130131384491ull},  // Jundrel_ROOT
     {G::Jundrel, F::F0SF3, 97.298433750558743, K::Plain, 0, 0.00, 14278235094011356008ull, 9231749098916421800ull},  // Jundrel_ROOT
     {G::Jundrel, F::F0SF4, 96.147209488610883, K::Plain, 0, 0.00, 9826387486730140627ull, 7703887581049890088ull},  // Jundrel_ROOT
@@ -359,12 +359,12 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Sulvane, F::F0SF0, 98.41, K::Measured, 166972, 1.38, 7940936542106078356ull, 14153232441716998703ull},  // Sulvane_5H
     {G::Sulvane, F::F0SF1, 98.45, K::Measured, 268487, 1.19, 14259139596349130235ull, 3842110535863338218ull},  // Sulvane_5H
     {G::Sulvane, F::F0SF3, 97.22, K::Measured, 160107, 1.49, 14690149399650532499ull, 302585262908057513ull},  // Sulvane_5H
-    {G::SuperGastrel, F::F0SF0, 91.70, K::Measured, 130829, 1.37, 3369135601452731418ull, 8089676930789289401ull},  // SuperGastrel_ROOT
-    {G::SuperGastrel, F::F0SF1, 88.92, K::Measured, 77745, 1.31, 11586285426535204125ull, 18306212452592054510ull},  // SuperGastrel_ROOT
-    {G::SuperGastrel, F::F0SF3, 89.11, K::Measured, 293747, 1.03, 7121747000211530293ull, 10228534074395892452ull},  // SuperGastrel_ROOT
-    {G::SuperGastrel, F::F9SF1, 90.66, K::Measured, 133025, 1.39, 12498749206597789671ull, 18358235983823857103ull},  // SuperGastrel_3H_DW
-    {G::SuperGastrel, F::F9SF2, 90.29, K::Measured, 162754, 1.42, 1279901363455241639ull, 946757932611688708ull},  // SuperGastrel_3H_DW
-    {G::SuperGastrel, F::F9SF3, 88.25, K::Measured, 100099, 1.48, 16279782402543792745ull, 9574539009544832713ull},  // SuperGastrel_3H_DW
+    {G::SuperGastrel, F::F0SF0, 91.70, K::Measured, 130829, 1.37, 3062832839119660549ull, 8089676930789289401ull},  // SuperGastrel_ROOT
+    {G::SuperGastrel, F::F0SF1, 88.92, K::Measured, 77745, 1.31, 4759211242884534466ull, 18306212452592054510ull},  // SuperGastrel_ROOT
+    {G::SuperGastrel, F::F0SF3, 89.11, K::Measured, 293747, 1.03, 14273261932489524202ull, 10228534074395892452ull},  // SuperGastrel_ROOT
+    {G::SuperGastrel, F::F9SF1, 90.66, K::Measured, 133025, 1.39, 16695051849135544716ull, 18358235983823857103ull},  // SuperGastrel_3H_DW
+    {G::SuperGastrel, F::F9SF2, 90.29, K::Measured, 162754, 1.42, 15173085489263188300ull, 946757932611688708ull},  // SuperGastrel_3H_DW
+    {G::SuperGastrel, F::F9SF3, 88.25, K::Measured, 100099, 1.48, 11514491435602767054ull, 9574539009544832713ull},  // SuperGastrel_3H_DW
     {G::SuperGlendor, F::F0SF0, 97.73, K::Exact, 0, 0.00, 5836841999721849351ull, 0ull},  // SuperGlendor_ROOT
     {G::SuperGlendor, F::F0SF1, 96.84, K::Exact, 0, 0.00, 15522071360507246972ull, 0ull},  // SuperGlendor_ROOT
     {G::SuperGlendor, F::F0SF3, 95.87, K::Exact, 0, 0.00, 11633660572380404348ull, 0ull},  // SuperGlendor_ROOT
@@ -596,9 +596,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::VornicWheel, F::F0SF2, 113.05, K::Exact, 0, 0.00, 18193231173947467684ull, 0ull},  // VornicWheel_ROOT
     {G::VornicWheel, F::F0SF4, 108.61, K::Exact, 0, 0.00, 2458428653364523554ull, 0ull},  // VornicWheel_ROOT
     {G::VornicWheel, F::F0SF5, 104.84, K::Exact, 0, 0.00, 2666181383400611564ull, 0ull},  // VornicWheel_ROOT
-    {G::VornicYorrel, F::F0SF0, 99.76, K::Exact, 0, 0.00, 16548543198396073019ull, 0ull},  // VornicYorrel_ROOT
-    {G::VornicYorrel, F::F0SF1, 98.55, K::Exact, 0, 0.00, 244269321926236024ull, 0ull},  // VornicYorrel_ROOT
-    {G::VornicYorrel, F::F0SF3, 97.40, K::Exact, 0, 0.00, 11815997455500869952ull, 0ull},  // VornicYorrel_ROOT
+    {G::VornicYorrel, F::F0SF0, 99.76, K::Exact, 0, 0.00, 17784880033887092870ull, 0ull},  // VornicYorrel_ROOT
+    {G::VornicYorrel, F::F0SF1, 98.55, K::Exact, 0, 0.00, 4447573938830866329ull, 0ull},  // VornicYorrel_ROOT
+    {G::VornicYorrel, F::F0SF3, 97.40, K::Exact, 0, 0.00, 10846774120353834065ull, 0ull},  // VornicYorrel_ROOT
     {G::Wendrak, F::F0SF0, 90.51, K::Measured, 691316, 1.39, 117887999732870192ull, 6825471175163185680ull},  // Wendrak_ROOT
     {G::Wendrak, F::F4SF0, 95.42, K::Measured, 429785, 1.45, 5935694857793710130ull, 2977545993315599802ull},  // Wendrak_ROOT
     {G::Wendrak, F::F7SF0, 92.57, K::Measured, 885835, 1.41, 1690765735366691794ull, 9528932388776876672ull},  // Wendrak_ROOT
