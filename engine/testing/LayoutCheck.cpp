@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Texture2D.h"
@@ -42,6 +45,10 @@ constexpr float kClouds = 0.4f;
 constexpr float kDimmedShare = 0.9f;
 // A window that takes the input must span the screen (or its canvas's stage) to this many pixels.
 constexpr float kSpanSlack = 2;
+// A text this much under wanted overlays waits unread until they go.
+constexpr float kWaitsShare = 0.5f;
+// A plate is an image at least this opaque; its picture holds the text where it is at least this share of it.
+constexpr float kPlateLeast = 0.3f, kPlatePicture = 0.5f;
 // Two copies of the same words count as one label, and two pictures of a card as one card, when they lie over
 // each other this far.
 constexpr float kSamePlaceShare = 0.8f;
@@ -80,6 +87,38 @@ std::vector<Glyphs> GlyphBoxes(const LaidOutText& laid, const Rect& rect) {
                        run.color});
     }
   return boxes;
+}
+
+// The box of each letter of a laid-out text (blanks and leader dots left out), in the text's local space: the
+// run's glyph box cut at the letters' advances.
+struct Letter {
+  Rect local;
+  std::string letter;
+};
+std::vector<Letter> LetterBoxes(const LaidOutText& laid, const Rect& rect) {
+  std::vector<Letter> letters;
+  const FontMetrics& metrics = FontMetrics::Current();
+  for (const TextLine& line : laid.lines)
+    for (const GlyphRun& run : line.runs) {
+      if (run.width <= 0) continue;
+      const float top = rect.yMax() - line.y - (line.ascent - run.ascent);
+      const float baseline = top - run.ascent;
+      const float em = static_cast<float>(run.font.size);
+      const std::string_view text = &run == &line.runs.back() ? WithoutLeaders(run.text) : std::string_view(run.text);
+      float from = 0;
+      for (size_t k = 0; k < text.size();) {
+        size_t next = k + 1;
+        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;   // UTF-8 tail
+        const float to = metrics.Advance(text.substr(0, next), run.font);
+        if (text[k] != ' ' && text[k] != '\t' && to > from)
+          letters.push_back({Rect::MinMax(rect.xMin() + run.x + from, baseline - kDescent * em, rect.xMin() + run.x + to,
+                                          baseline + kCapHeight * em),
+                             std::string(text.substr(k, next - k))});
+        from = to;
+        k = next;
+      }
+    }
+  return letters;
 }
 
 size_t CountVisible(std::string_view s) {
@@ -177,11 +216,12 @@ struct Shown {
 
 std::string LayoutFault::Describe() const {
   static constexpr const char* kNames[] = {"dropped characters", "a word split", "past its box", "off screen", "covered",
-                                           "too small", "too faint", "runs into another text"};
+                                           "too small", "too faint", "runs into another text",
+                                           "past its plate"};
   std::string shown;   // on one line, as a report lists it
   for (const char c : text) shown += c == '\n' ? std::string("\\n") : std::string(1, c);
   std::string s = textPath + " \"" + shown + "\": " + kNames[static_cast<int>(kind)];
-  if (!coverPath.empty()) s += (kind == Kind::Overlaps ? " " : " by ") + coverPath;
+  if (!coverPath.empty()) s += (kind == Kind::Overlaps || kind == Kind::PastPlate ? " " : " by ") + coverPath;
   if (!detail.empty()) s += " (" + detail + ")";
   return s;
 }
@@ -216,10 +256,25 @@ float LayoutCheck::PictureAlpha(const std::string& sprite, int width, int height
 
 float LayoutCheck::HiddenArea(const DrawItem& item, const std::vector<Rect>& glyphs, const Rect& onScreen,
                               const DrawItem& over, float least) {
+  float hidden = 0;
+  for (const Sample& s : Sampled(item, glyphs, onScreen, over, least, false)) hidden += s.hidden;
+  return hidden;
+}
+
+std::vector<float> LayoutCheck::HiddenShares(const DrawItem& item, const std::vector<Rect>& boxes, const Rect& onScreen,
+                                             const DrawItem& over, float least) {
+  std::vector<float> shares;
+  for (const Sample& s : Sampled(item, boxes, onScreen, over, least, true)) shares.push_back(s.seen > 0 ? s.hidden / s.seen : 0);
+  return shares;
+}
+
+std::vector<LayoutCheck::Sample> LayoutCheck::Sampled(const DrawItem& item, const std::vector<Rect>& glyphs,
+                                                      const Rect& onScreen, const DrawItem& over, float least, bool whole) {
+  std::vector<Sample> samples(glyphs.size());
   const auto* image = dynamic_cast<const Image*>(over.graphic);
-  if (!image || !over.visible) return 0;
+  if (!image || !over.visible) return samples;
   const float alpha = image->DrawColor(over.alpha).a;
-  if (alpha < least) return 0;
+  if (alpha < least) return samples;
   const Sprite& sprite = image->activeSprite();
   Rect local = over.localRect;
   if (image->preserveAspect && sprite && sprite.size.x > 0) local = local.FitAspect(sprite.size);
@@ -231,28 +286,31 @@ float LayoutCheck::HiddenArea(const DrawItem& item, const std::vector<Rect>& gly
     const float h = local.height * image->clampedFillAmount();
     local = {local.x, image->fillOrigin == 1 ? local.yMax() - h : local.y, local.width, h};
   }
-  if (local.empty()) return 0;
+  if (local.empty()) return samples;
   Rect region = over.toScreen.MapBounds(local);
   if (over.clipped) region = Rect::Intersect(region, over.clip);
-  if (!region.Overlaps(onScreen)) return 0;
+  if (!whole && !region.Overlaps(onScreen)) return samples;
   const Affine2 toLocal = over.toScreen.Inverse();
   const int pw = static_cast<int>(std::lround(local.width * over.toScreen.ScaleX()));
   const int ph = static_cast<int>(std::lround(local.height * over.toScreen.ScaleY()));
-  float hidden = 0;
-  for (const Rect& g : glyphs) {
+  for (size_t k = 0; k < glyphs.size(); ++k) {
     // Only what is in sight can be hidden: a card's part outside its mask is no part of it on the screen.
-    const Rect s = Rect::Intersect(Rect::Intersect(item.toScreen.MapBounds(g), region), onScreen);
+    const Rect box = Rect::Intersect(item.toScreen.MapBounds(glyphs[k]), onScreen);
+    const Rect s = whole ? box : Rect::Intersect(box, region);
     if (s.empty()) continue;
-    for (float y = s.yMin() + kSampleStep / 2; y < s.yMax(); y += kSampleStep)
-      for (float x = s.xMin() + kSampleStep / 2; x < s.xMax(); x += kSampleStep) {
+    // A share of one small box (a narrow letter) is sampled finer than an area.
+    const float step = whole ? std::clamp(std::min(s.width, s.height) / 6, 0.5f, kSampleStep) : kSampleStep;
+    for (float y = s.yMin() + step / 2; y < s.yMax(); y += step)
+      for (float x = s.xMin() + step / 2; x < s.xMax(); x += step) {
+        samples[k].seen += step * step;
         const Vector2 p = toLocal.Apply({x, y});
-        if (!local.Contains(p)) continue;
+        if (!local.Contains(p) || (over.clipped && !over.clip.Contains({x, y}))) continue;
         const float u = (p.x - local.x) / local.width, v = (p.y - local.y) / local.height;
         const float a = sprite ? PictureAlpha(sprite.name, pw, ph, u, v) : 1.0f;
-        if (a * alpha >= least) hidden += kSampleStep * kSampleStep;
+        if (a * alpha >= least) samples[k].hidden += step * step;
       }
   }
-  return hidden;
+  return samples;
 }
 
 std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D* behind, const Content& content) {
@@ -266,11 +324,13 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
   std::vector<Rect> regions(items.size());
   std::vector<size_t> windows;
   std::map<const Canvas*, Rect> stages;
+  std::map<const GameObject*, size_t> imageAt;   // an object's image in the list
   for (size_t i = 0; i < items.size(); ++i) {
     const DrawItem& item = items[i];
     regions[i] = item.toScreen.MapBounds(item.localRect);
     if (item.clipped) regions[i] = Rect::Intersect(regions[i], item.clip);
     const auto* image = dynamic_cast<const Image*>(item.graphic);
+    if (image != nullptr) imageAt.emplace(item.object, i);
     if (image == nullptr || !item.raycastable || !image->raycastTarget) continue;
     bool window = Spans(regions[i], screen);
     if (!window && item.canvas != nullptr) {
@@ -316,13 +376,13 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
     // no glyph at all is placed by its rect, and read for what it dropped.)
     if (putAway(i, any ? onScreen.center() : item.toScreen.Apply(rect.center()))) continue;
 
+    const size_t firstOfText = faults.size();
     Shown me;
     me.item = i;
     me.plain = plain;
     if (any) me.onScreen = Rect::Intersect(onScreen, sight);
     me.upright = item.toScreen.b == 0 && item.toScreen.c == 0;
 
-    const size_t firstOfText = faults.size();
     LayoutFault base;
     base.textPath = item.object->Path();
     base.text = plain;
@@ -368,6 +428,34 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
       report(LayoutFault::Kind::OffScreen, "glyphs at " + Fixed(onScreen.xMin()) + "," + Fixed(onScreen.yMin()) +
                                                " to " + Fixed(onScreen.xMax()) + "," + Fixed(onScreen.yMax()));
 
+    // The plate it is written on: the image of the nearest object above it that draws one under its glyphs. A
+    // letter that stands off the plate's picture (past a pill's round end) runs past it.
+    for (const GameObject* part = item.object->parent(); any && part != nullptr; part = part->parent()) {
+      const auto at = imageAt.find(part);
+      if (at == imageAt.end() || at->second > i) continue;
+      const DrawItem& plate = items[at->second];
+      const float alpha = static_cast<const Image*>(plate.graphic)->DrawColor(plate.alpha).a;
+      if (!plate.visible || alpha < kPlateLeast) continue;
+      const Rect on = regions[at->second];
+      if (!on.Contains(me.onScreen.center())) continue;
+      // Inside the plate's rect short of a round end (a radius of half its short side) at both sides: on it.
+      const float round = std::min(on.width, on.height) / 2;
+      if (me.onScreen.xMin() >= on.xMin() + round - kSlack && me.onScreen.xMax() <= on.xMax() - round + kSlack &&
+          me.onScreen.yMin() >= on.yMin() - kSlack && me.onScreen.yMax() <= on.yMax() + kSlack)
+        break;
+      const std::vector<Letter> all = LetterBoxes(laid, rect);
+      std::vector<Rect> boxes;
+      for (const Letter& l : all) boxes.push_back(l.local);
+      const std::vector<float> onPlate = HiddenShares(item, boxes, me.onScreen, plate, alpha * kPlatePicture);
+      for (size_t k = 0; k < boxes.size(); ++k)
+        if (1 - onPlate[k] > kOffPlateShare) {
+          report(LayoutFault::Kind::PastPlate, "its letter \"" + all[k].letter + "\" " + Fixed(100 * (1 - onPlate[k])) + "% off it",
+                 part->Path());
+          break;
+        }
+      break;
+    }
+
     // Capitals a player can read on this screen: at the pixel size the renderer draws each run in.
     const float scale = std::max(0.01f, item.toScreen.ScaleY());
     const auto pixels = [scale](int size) { return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale))); };
@@ -380,10 +468,65 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
                                            Fixed(least) + " (size " + std::to_string(laid.fontSize) + " drawn at " +
                                            std::to_string(smallest) + " px)");
 
+    // Covers: images drawn after the text whose opaque part lies over its glyphs, whatever their size.
+    std::vector<Rect> local;
+    for (const Glyphs& g : glyphs) {
+      const Rect s = Rect::Intersect(item.toScreen.MapBounds(g.local), sight);
+      me.area += Area(s);
+      // Leader dots are cut by the pay columns on purpose: only the name must show.
+      local.push_back({g.local.x, g.local.y, g.local.width - g.leaders, g.local.height});
+      const Rect name = Rect::Intersect(item.toScreen.MapBounds(local.back()), sight);
+      if (!name.empty()) {
+        me.boxes.push_back(name);
+        me.ems.push_back(static_cast<float>(pixels(g.size)));
+      }
+    }
+    // Where wanted overlays lie over it: what they hide waits unread until they go, and only the rest is read.
+    std::vector<Rect> excused;
+    float excusedArea = 0;   // of its glyphs the wanted overlays hide
+    std::optional<std::vector<Letter>> letters;   // laid out when a cover nicks the text
+    for (size_t j = i + 1; j < items.size() && me.area > 0; ++j) {
+      const DrawItem& over = items[j];
+      if (!regions[j].Overlaps(me.onScreen) || over.object == item.object || over.object->IsChildOf(item.object)) continue;
+      const float hidden = HiddenArea(item, local, me.onScreen, over, kOpaque);
+      if (hidden <= 0) continue;
+      std::string gone;   // a letter the cover hides most of
+      if (hidden < kCoveredShare * me.area) {
+        if (!letters) letters = LetterBoxes(laid, rect);
+        std::vector<Rect> boxes;
+        for (const Letter& l : *letters) boxes.push_back(l.local);
+        const std::vector<float> each = HiddenShares(item, boxes, me.onScreen, over, kOpaque);
+        for (size_t k = 0; k < each.size() && gone.empty(); ++k)
+          if (each[k] >= kLetterShare) gone = (*letters)[k].letter;
+        if (gone.empty()) continue;
+      }
+      // The parts of a cover already named are that cover.
+      const bool part = std::any_of(me.covers.begin(), me.covers.end(), [&](const GameObject* c) { return over.object->IsChildOf(c); });
+      me.covers.push_back(over.object);
+      if (part || CarriesText(*over.object, plain)) continue;
+      if (wanted && wanted(*item.object, *over.object)) {
+        excusedArea += hidden;
+        // With its soft edge: what lies a hair beside it is read against its rim.
+        const Rect& r = regions[j];
+        excused.push_back(Rect::MinMax(r.xMin() - 2 * kSlack, r.yMin() - 2 * kSlack, r.xMax() + 2 * kSlack, r.yMax() + 2 * kSlack));
+        continue;
+      }
+      report(LayoutFault::Kind::Covered,
+             gone.empty() ? Fixed(100 * std::min(1.0f, hidden / me.area)) + "% of its glyphs hidden"
+                          : "its letter \"" + gone + "\" hidden, " + Fixed(100 * hidden / me.area) + "% of its glyphs",
+             over.object->Path());
+    }
     // Contrast of the fill with the picture behind the glyphs, sampled over each run's glyph box on screen. A
     // control that is switched off (a bet button during the draw) is dimmed on purpose: its label says only that
     // it waits.
-    if (behind != nullptr && !behind->empty() && !SwitchedOff(*item.object)) {
+    // A text mostly under wanted overlays waits unread until they go: its size and contrast then are not what a
+    // player reads it at.
+    const bool waits = excusedArea >= kWaitsShare * me.area;
+    if (waits)
+      faults.erase(std::remove_if(faults.begin() + static_cast<std::ptrdiff_t>(firstOfText), faults.end(),
+                                  [](const LayoutFault& f) { return f.kind == LayoutFault::Kind::Small; }),
+                   faults.end());
+    if (behind != nullptr && !behind->empty() && !SwitchedOff(*item.object) && !waits) {
       const Color tint = text->tint();
       // Only an outline that rings the glyphs by a whole pixel on the screen is read against; a shadow lies off
       // to one side.
@@ -403,6 +546,7 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
         std::vector<float> seen;
         for (float y = s.yMin() + step / 2; y < s.yMax(); y += step)
           for (float x = s.xMin() + step / 2; x < s.xMax(); x += step) {
+            if (std::any_of(excused.begin(), excused.end(), [x, y](const Rect& r) { return r.Contains({x, y}); })) continue;
             const Color under = behind->GetPixel(static_cast<int>(x), behind->height() - 1 - static_cast<int>(y));
             float best = Contrast(Over(color, under), under);
             for (Color e : outlines) {
@@ -429,42 +573,6 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
                                              std::to_string(worstPixels) + " px)");
     }
 
-    // Covers: images drawn after the text whose opaque part lies over its glyphs, whatever their size.
-    std::vector<Rect> local;
-    for (const Glyphs& g : glyphs) {
-      const Rect s = Rect::Intersect(item.toScreen.MapBounds(g.local), sight);
-      me.area += Area(s);
-      // Leader dots are cut by the pay columns on purpose: only the name must show.
-      local.push_back({g.local.x, g.local.y, g.local.width - g.leaders, g.local.height});
-      const Rect name = Rect::Intersect(item.toScreen.MapBounds(local.back()), sight);
-      if (!name.empty()) {
-        me.boxes.push_back(name);
-        me.ems.push_back(static_cast<float>(pixels(g.size)));
-      }
-    }
-    bool wantedOver = false;
-    for (size_t j = i + 1; j < items.size() && me.area > 0; ++j) {
-      const DrawItem& over = items[j];
-      if (!regions[j].Overlaps(me.onScreen) || over.object == item.object || over.object->IsChildOf(item.object)) continue;
-      const float hidden = HiddenArea(item, local, me.onScreen, over, kOpaque);
-      if (hidden < kCoveredShare * me.area) continue;
-      // The parts of a cover already named are that cover.
-      const bool part = std::any_of(me.covers.begin(), me.covers.end(), [&](const GameObject* c) { return over.object->IsChildOf(c); });
-      me.covers.push_back(over.object);
-      if (part || CarriesText(*over.object, plain)) continue;
-      if (wanted && wanted(*item.object, *over.object)) {
-        wantedOver = true;
-        continue;
-      }
-      report(LayoutFault::Kind::Covered, Fixed(100 * std::min(1.0f, hidden / me.area)) + "% of its glyphs hidden",
-             over.object->Path());
-    }
-    // Under a wanted overlay the text waits unread until the overlay goes: its size and contrast then are not
-    // what a player reads it at.
-    if (wantedOver)
-      faults.erase(std::remove_if(faults.begin() + static_cast<std::ptrdiff_t>(firstOfText), faults.end(),
-                                  [](const LayoutFault& f) { return f.kind == LayoutFault::Kind::Small || f.kind == LayoutFault::Kind::Faint; }),
-                   faults.end());
     // Only a text with some of its name in sight can run into another (a row of leader dots alone has none).
     if (!me.boxes.empty()) {
       shownAt[i] = shown.size();
@@ -534,13 +642,25 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
     const Rect region = Rect::Intersect(regions[c], screen);
     const float area = Area(region);
     if (area <= 0 || putAway(c, region.center())) continue;
+    // A face's corner index, where the painter puts it (a mini card shows its rank at its middle instead).
+    const auto name = image->activeSprite() ? CardSpriteName::Parse(SpriteCatalog::Resolve(image->activeSprite().name))
+                                            : std::nullopt;
+    const bool indexed = name && name->kind == CardSpriteName::Kind::Face && !name->mini;
+    const Rect& r = card.localRect;
+    const Rect index{r.xMin() + r.width * kIndexLeft / 100, r.yMax() - r.height * (kIndexTop + kIndexHeight) / 140,
+                     r.width * kIndexWidth / 100, r.height * kIndexHeight / 140};
+    const float indexArea = indexed ? Area(Rect::Intersect(card.toScreen.MapBounds(index), region)) : 0;
     std::vector<const GameObject*> covers;
     for (size_t j = c + 1; j < items.size(); ++j) {
       const DrawItem& over = items[j];
       if (!regions[j].Overlaps(region) || over.object == card.object || over.object->IsChildOf(card.object)) continue;
-      float hidden = 0;
+      float hidden = 0, indexShare = 0;
       if (const auto at = shownAt.find(j); at != shownAt.end()) {
-        for (const Rect& box : shown[at->second].boxes) hidden += Area(Rect::Intersect(box, region));
+        const Rect indexOnScreen = Rect::Intersect(card.toScreen.MapBounds(index), region);
+        for (const Rect& box : shown[at->second].boxes) {
+          hidden += Area(Rect::Intersect(box, region));
+          if (indexArea > 0) indexShare += Area(Rect::Intersect(box, indexOnScreen)) / indexArea;
+        }
       } else if (const auto* picture = dynamic_cast<const Image*>(over.graphic)) {
         // A card's picture laid over the card's own place is that card, turned or dealt into its slot, and what
         // is drawn on it (a face-down joker's word) is that card's too.
@@ -551,19 +671,26 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
         }
         hidden = HiddenArea(card, {card.localRect}, region, over, kClouds);
         // A shade over the whole card dims it (an idle hand, a game not bet): only what it hides outright counts.
-        if (hidden >= kDimmedShare * area) hidden = HiddenArea(card, {card.localRect}, region, over, kOpaque);
+        const bool dims = hidden >= kDimmedShare * area;
+        if (dims) hidden = HiddenArea(card, {card.localRect}, region, over, kOpaque);
+        if (indexArea > 0 && hidden > 0) indexShare = HiddenShares(card, {index}, region, over, dims ? kOpaque : kClouds)[0];
       }
-      if (hidden < kCoveredShare * area) continue;
+      const bool onIndex = indexShare >= kIndexShare;
+      if (hidden < kCoveredShare * area && !onIndex) continue;
       // A part of a cover already met (a plate's label, a banner's win) is that cover.
       const bool part = std::any_of(covers.begin(), covers.end(), [&](const GameObject* o) { return over.object->IsChildOf(o); });
       covers.push_back(over.object);
-      if (part || (wanted && wanted(*card.object, *over.object))) continue;
+      // The design may lay a screen over the cards; what it lays on a card (a tag, a badge, a mark no larger than
+      // the card) leaves the index a player reads the card by in view.
+      const bool onCard = Area(regions[j]) <= Area(regions[c]);
+      if (part || (wanted && wanted(*card.object, *over.object) && !(onIndex && onCard))) continue;
       LayoutFault f;
       f.kind = LayoutFault::Kind::Covered;
       f.textPath = card.object->Path();
       f.text = image->activeSprite() ? SpriteCatalog::Resolve(image->activeSprite().name) : std::string("content");
       f.coverPath = over.object->Path();
-      f.detail = Fixed(100 * std::min(1.0f, hidden / area)) + "% of it hidden";
+      f.detail = onIndex ? "its corner index " + Fixed(100 * std::min(1.0f, indexShare)) + "% hidden"
+                       : Fixed(100 * std::min(1.0f, hidden / area)) + "% of it hidden";
       faults.push_back(std::move(f));
     }
   }

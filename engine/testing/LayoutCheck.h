@@ -7,8 +7,12 @@
 // - BrokenWord: a word split over two lines because it is wider than the box;
 // - PastBox: glyphs outside the text's box (horizontal or vertical overflow modes);
 // - OffScreen: glyphs outside the screen of an unmasked text;
+// - PastPlate: a letter of the text stands off the plate it is written on (the image of the nearest object above
+//   the text that draws one: a pill, a button, a panel), by more than kOffPlateShare of its box, where the plate's
+//   picture is see-through: past a pill's round end, past a button's edge.
 // - Covered: an image drawn above the text (a button, a panel, a card, a plate, an opaque picture) hides part of
-//   its glyphs, whatever the image's size. Only a window that takes the input over the whole screen (an image hit
+//   its glyphs, whatever the image's size: kCoveredShare of the whole text, or most (kLetterShare) of any one of
+//   its letters, since a word with a letter gone reads wrong however long it is. Only a window that takes the input over the whole screen (an image hit
 //   by raycasts that spans the screen, or the whole stage of a table's canvas fitted into a frame or a wider
 //   screen: a pop-up's backdrop, the side menu's, the loading screen, the pays window's shade) puts away what lies
 //   under it: those texts are neither read nor checked, since the player can reach nothing under it and looks at
@@ -31,13 +35,17 @@
 //   at most and helps no stroke that runs along it, so it is not measured. An outline of at least a pixel on the
 //   screen on every side is what the fill is read against: the better of the two counts. The label of a control
 //   that takes no press now is dimmed on purpose and is not measured.
-//   Nor is a text under a wanted overlay (the check's `wanted`): it waits unread until the overlay goes.
+//   Beside a wanted overlay (the check's `wanted`) only what stays in sight is measured; a text mostly under
+//   wanted overlays waits unread until they go, and is measured neither for size nor for contrast.
 // Cards (faces, jokers, blanks and backs, by their pictures' names) and whatever the caller marks as content (a
 // keno board's numbers) are content no other drawing may cover: an image (even a translucent plate) or a text
 // drawn over kCoveredShare of one is a Covered fault of the card (its path, its picture's name as the text),
 // unless `wanted` says the design puts that cover there. What is drawn on a card's own object or under it is the
 // card's, and so is a picture of a card laid on its place (its face dealt over its back) with what is drawn on
 // that picture. Only the part of a card in sight counts: what its masks cut away is neither shown nor covered.
+// A face's top-left corner index (rank over suit) is what a player reads the card by: a cover that clouds
+// kIndexShare of it is a Covered fault of the card, even where `wanted` lets a cover no larger than the card (a
+// tag, a badge, a mark) lie over it; a wanted screen that comes over the cards may hide them, index and all.
 // The glyph box of a line runs from just under the baseline to the top of the capitals, so a rect that is taller
 // than its text, or a cover that only nicks the space above the capitals, is not a fault.
 //
@@ -63,7 +71,7 @@ struct DrawItem;
 namespace Engine::Testing {
 
 struct LayoutFault {
-  enum class Kind { Dropped, BrokenWord, PastBox, OffScreen, Covered, Small, Faint, Overlaps };
+  enum class Kind { Dropped, BrokenWord, PastBox, OffScreen, Covered, Small, Faint, Overlaps, PastPlate };
   Kind kind = Kind::Dropped;
   std::string textPath;   // the text's object (a card's, for content covered)
   std::string text;       // what it should read (a card's picture name)
@@ -94,6 +102,14 @@ class LayoutCheck {
   // Share of the glyph box (or of a card) an image must hide before it counts as a cover: a nick of one letter's
   // edge, or of a card's corner, is not.
   static constexpr float kCoveredShare = 0.1f;
+  // Share of one letter's box an image may hide before the letter is gone, whatever share of the text it is.
+  static constexpr float kLetterShare = 0.5f;
+  // Share of one letter's box that may stand off its plate (past a pill's round end) before it runs past it.
+  static constexpr float kOffPlateShare = 0.25f;
+  // Share of a face's corner index a cover may cloud: a pay line may cross it, a HELD tag may not lie over it.
+  static constexpr float kIndexShare = 0.25f;
+  // The corner index of a face in card units (a card is 100 x 140, y down from its top), as the painter lays it.
+  static constexpr float kIndexLeft = 1, kIndexTop = 2, kIndexWidth = 19, kIndexHeight = 34;
   // The least height of a text's capitals, as a share of the screen's height.
   static constexpr float kLeastCapShare = 1.0f / 90;
   // The least contrast of a text with what lies behind it, and of a small one (drawn under kSmallTextPixels).
@@ -114,6 +130,15 @@ class LayoutCheck {
   // `over` hides, counting where it is at least `least` opaque.
   float HiddenArea(const DrawItem& item, const std::vector<Rect>& boxes, const Rect& onScreen, const DrawItem& over,
                    float least);
+  // The share of each box (a letter, a card's index) in sight that the image hides, sampled over the whole box.
+  std::vector<float> HiddenShares(const DrawItem& item, const std::vector<Rect>& boxes, const Rect& onScreen,
+                                  const DrawItem& over, float least);
+  struct Sample {
+    float hidden = 0, seen = 0;   // screen area hidden, and sampled
+  };
+  // Each box's samples; `whole` samples the whole box in sight, otherwise only where the image lies.
+  std::vector<Sample> Sampled(const DrawItem& item, const std::vector<Rect>& boxes, const Rect& onScreen,
+                              const DrawItem& over, float least, bool whole);
 
   std::map<std::tuple<std::string, int, int>, std::unique_ptr<PixelCanvas>> painted_;
 };

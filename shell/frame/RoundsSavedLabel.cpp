@@ -3,12 +3,19 @@
 #include "backend/APIInterface.h"
 #include "backend/GameAPI.h"
 #include "backend/UserAPI.h"
+#include "engine/core/Statics.h"
 #include "shell/frame/GameUIController.h"
 #include "shell/frame/InGameUIManager.h"
 
 namespace Common::Mother::Universal::Game {
 
 namespace {
+
+struct ClassWide {
+  std::optional<RoundsSavedLabel::Standing> shownForTesting;
+};
+ClassWide classWide;
+const bool registered = Engine::Statics::Register([] { classWide = {}; });
 
 bool InTrackingPlay() {
   using Common::Core::AppUI::InGameUIManager;
@@ -19,11 +26,34 @@ bool InTrackingPlay() {
 
 }  // namespace
 
-const char* RoundsSavedLabel::Wording(const char* trackedWord, bool signedIn) {
-  if (!InTrackingPlay()) return "";
-  if (signedIn && !Common::Core::API::GameAPI::RoundsCounted()) return kNotSaved;
+const char* RoundsSavedLabel::NameOf(Standing standing) {
+  switch (standing) {
+    case Standing::Counted: return "counted";
+    case Standing::NotCounted: return "not counted";
+    case Standing::Visitor: return "visitor";
+    case Standing::Training: return "training";
+  }
+  return "";
+}
+
+RoundsSavedLabel::Standing RoundsSavedLabel::StandingNow(bool signedIn) {
+  if (classWide.shownForTesting) return *classWide.shownForTesting;
+  if (!InTrackingPlay()) return Standing::Training;
+  if (!signedIn) return Standing::Visitor;
+  return Common::Core::API::GameAPI::RoundsCounted() ? Standing::Counted : Standing::NotCounted;
+}
+
+const char* RoundsSavedLabel::Wording(Standing standing, const char* trackedWord) {
+  switch (standing) {
+    case Standing::Training: return "";
+    case Standing::NotCounted: return kNotSaved;
+    case Standing::Counted:
+    case Standing::Visitor: return trackedWord;
+  }
   return trackedWord;
 }
+
+void RoundsSavedLabel::ShowForTesting(std::optional<Standing> standing) { classWide.shownForTesting = standing; }
 
 void RoundsSavedLabel::ReadSignIn() {
   using Common::Core::API::APIInterface;
@@ -51,6 +81,7 @@ void RoundsSavedLabel::Update() {
   if (wording == shown_ || !label) return;
   shown_ = wording;
   label->text = wording;
+  if (Engine::GameObject* other = givesWay.Get()) other->SetActive(*wording == '\0');
 }
 
 }  // namespace Common::Mother::Universal::Game

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,8 +65,10 @@ constexpr std::string_view kFourByThreePhoneGames[] = {"Glendor_ROOT", "Ostrel_R
 // A round on the phone form, then OPTIONS unfolded, training begun and its mini-window in sight.
 void SweepPhone(LayoutWorld& phone, const std::vector<Size>& sizes) {
   phone.Look("ready", sizes);
+  phone.LookAtSavedLabels(sizes);
   if (phone.Press("BetMax") || phone.Press("Deal")) phone.Look("dealt", sizes);
-  if (phone.Press("Draw") || phone.Press("Start")) phone.Look("drawn", sizes);
+  phone.LookHeld(sizes);
+  if (phone.PressLookingMidway(sizes)) phone.Look("drawn", sizes);
   // A table that asks for a second press to draw with nothing held finishes the round, so training can start.
   if (LayoutWorld::Usable("Draw")) phone.Press("Draw");
   // FULL SCREEN: the table fills the screen and the bar's buttons stand over it, as pressed and then faded to a
@@ -126,6 +129,7 @@ TEST_P(FramedGameLayout, EveryTextReadsWholeInTheFrame) {
     SweepPhone(phone, {kFourByThreePhone});
   }
   const std::string report = record.Report();
+  std::cout << "states reached: " << record.StatesReached() << "\n";
   EXPECT_TRUE(report.empty()) << "texts cut, covered, too small or too faint:" << report;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "app/SceneRegistry.h"
 #include "backend/LoginResponse.h"
@@ -20,11 +21,17 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/sdl/UIRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/FontMetrics.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/startup/AppSettingsFile.h"
 #include "hub/rewrite/GameLoader.h"
 #include "keno/display/KenoBoardValue.h"
+#include "keno/games/chappow/ChappowKenoBoards.h"
+#include "keno/games/ostrelclassic/OstrelGlendorKenoBoards.h"
+#include "poker/core/round/GameStateManagerBehaviour.h"
+#include "shell/frame/RoundsSavedLabel.h"
 #include "tests/app/LayoutOpenFaults.h"
 
 
@@ -36,49 +43,70 @@ using Engine::Testing::LayoutFault;
 
 // ---- wanted exceptions
 
-// Known, wanted overlays: an image or a text (by the last names of its path, or of a group it is part of) that
-// may lie over whatever text or card is under it, or only over what `over` names, each with its reason. Paths are
-// patterns as kOpenFaults' are ('#' a number, '*' anything).
+// Known, wanted overlays: an image or a text (by the last names of its own path: its parts are not excused with
+// it) that may lie over what `over` names, in the cases `scenes` names, with the reason true of all of them. Paths
+// and cases are patterns as kOpenFaults' are ('#' a number, '*' anything); a '#' of `over` is the number the
+// cover's '#' in the same place matched (the cover's own hand). `shownIn` is a case that meets the overlay: it
+// fails when the overlay excuses nothing there, so every entry has a case that fails without it.
 struct WantedOverlay {
-  std::string_view cover, reason, over = {};
+  std::string_view cover, over, scenes, shownIn, reason;
 };
 constexpr WantedOverlay kWantedOverlays[] = {
-    {"Assignee/List", "the ticket form's open drop-down lies over the fields below it until a name is chosen"},
-    {"Panel/Info/Box", "the players club's help bubble lies over the rows while it is open; a tap anywhere closes it"},
-    {"KenoPanel/BetMaxFirst", "Glendor Keno's prompt to bet for keno stands over the small board, dimmed until the bet"},
-    {"IMG_BonusEarned", "the free-draws keno's BONUS EARNED! banner stands over the board that earned them, for a moment"},
-    {"IMG_RoundComplete", "the egg keno's x4 and x8 badge stands over the board whose round it completes, for a moment"},
-    {"PlayBar/Skip", "the cabinet keno's SKIP takes QUICK PICK's place while the boards draw, when a pick is no use"},
-    {"Table/WheelPanel", "Kordessa's bonus wheel stands over the copies while it spins and pays, then goes"},
-    {"Table/SpinPrompt", "Ossiric's prompt to spin stands over the copies until the wheel is spun, a tap away"},
-    {"Table/BonusCards", "Wendrak's extra cards are spread over the copies for a few seconds, then go to the deck"},
-    {"Options/Windows/Buttons/List", "the phone frame's unfolded OPTIONS list drops over the table's top bar until it is folded"},
-    {"Trainer/Body/Cover", "the trainer's shade dims its body (the small cards and the stats) until the hand is bet at Bet Max"},
-    {"Hands/Hand#/Banner", "a copy's result banner stands over the lower part of its cards, as the many-hand tables lay "
-     "it out to keep the rows close; each card's corner index above it stays in view", "Hand#/*"},
-    {"Minis/Mini#/Banner", "a mini hand's result banner stands over the lower part of its cards, as a copy's does; the "
-     "corner indexes stay in view", "Mini#/*"},
-    {"Hands/Hand#/Held#", "hand 0's HELD tag stands over its card's top edge where the table keeps no room above the "
-     "cards; the corner index stays in view beside it", "Hand#/*"},
-    {"Glass/Card#", "a game tile's picture fans its mini cards, each laid over the one before it", "Glass/Card#"},
-    {"Table/KenoScreen", "Glendor Keno's keno screen stands over the table's hands while its keno round plays; its "
-     "backdrop takes their taps, and the bars above and below stay in reach"},
-    {"Table/BonusScreen", "Jundrel's bonus hands come down over the table's hands while they play, then go up at CLICK "
-     "TO RETURN"},
-    {"Card#/*(Clone)", "Viltaro's split card lays its second face over half of the first, as the card splits in two",
-     "Card#/*(Clone)"},
-    {"BonusBox/Add#/Joker#", "Skarnet's bonus box fans the jokers it adds, each laid over the one before it",
-     "BonusBox/Add#/Joker#"},
-    {"Hands/Hand#/PayPlate", "a Hobrenn copy's pay plate stands over the lower middle of its small cards, as a copy's "
-     "result banner does; the corner indexes stay in view", "Hand#/*"},
-    {"Hands/Hand#/HeliornNotice/Static/Tag", "Heliorn's tag names a copy's fifth card over the top edge of its back "
-     "while the feature is in play", "Hand#/Card#"},
-    {"Join/SignInChoice", "the Join card's sign-in choice stands opaque over the card's own pitch and featured games "
-     "until a way in is chosen or it is closed"},
+    {"Assignee/List", "Panel/Page*", "TicketFormDetails", "TicketFormDetails",
+     "the ticket form's open drop-down lies over the fields below it until a name is chosen"},
+    {"Panel/Info/Box", "Panel/*", "PlayersClub*", "PlayersClub",
+     "the players club's help bubble lies over the rows while it is open; a tap anywhere closes it"},
+    {"KenoPanel/BetMaxFirst", "KenoPanel/Board/Numbers/*", "*GlendorKeno_ROOT", "GlendorKeno_ROOT",
+     "Glendor Keno's prompt to bet for keno stands over the small board, dimmed until the bet"},
+    {"Table/WheelPanel", "Hands/Hand*", "*Kordessa_*", "Kordessa_ROOT",
+     "Kordessa's bonus wheel stands over the copies while it spins and pays, then goes"},
+    {"Table/SpinPrompt", "Hands/Hand*", "*Ossiric_*", "Ossiric_ROOT",
+     "Ossiric's prompt to spin stands over the copies until the wheel is spun, a tap away"},
+    {"Table/BonusCards/Card#", "Hands/Hand*", "*Wendrak_*", "Wendrak_ROOT",
+     "Wendrak's extra cards are spread over the copies for a few seconds, then go to the deck"},
+    {"Trainer/Body/Cover", "Trainer/Body/*", "InFrame:*", "InFrame:Brondel_ROOT",
+     "the trainer's shade dims its body (the small cards and the stats) until the hand is bet at Bet Max"},
+    {"Hands/Hand#/Banner", "Hand#/*", "*", "Brunkeel_3H",
+     "a copy's result banner stands over the lower part of its cards, as the many-hand tables lay it out to keep "
+     "the rows close; each card's corner index above it stays in view"},
+    {"Hands/Hand#/Banner/*", "Hand#/*", "*", "VornicBonusStreak_3H",
+     "the name, win and lights a copy's result banner carries lie on the banner, over the lower part of its cards"},
+    {"Minis/Mini#/Banner", "Mini#/*", "*Luvenor_*", "Luvenor_ROOT",
+     "a mini hand's result banner stands over the lower part of its cards, as a copy's does; the corner indexes "
+     "stay in view"},
+    {"Hands/Hand#/Held#", "Hand#/*", "*", "Corlissa_ROOT",
+     "hand 0's HELD tag stands over its card's top edge, right of the corner index, where the table keeps no room "
+     "above the cards"},
+    {"Glass/Card#", "Glass/Card*", "*", "HubSignedOut",
+     "a game tile's picture fans its mini cards, each laid over the one before it"},
+    {"Table/KenoScreen/*", "Hands/Hand*", "*GlendorKeno_ROOT", "GlendorKeno_ROOT",
+     "Glendor Keno's keno screen (its backdrop, board and pays) stands over the table's hands while its keno round "
+     "plays; its backdrop takes their taps, and the bars above and below stay in reach"},
+    {"Table/KenoScreen/*", "KenoPanel/*", "*GlendorKeno_ROOT", "GlendorKeno_ROOT",
+     "Glendor Keno's keno screen stands over the small keno panel beside the hands while its keno round plays: the "
+     "round it plays is that panel's"},
+    {"Table/BonusScreen", "Hands/Hand*", "*Jundrel_*", "Jundrel_ROOT",
+     "Jundrel's bonus hands come down over the table's hands while they play, then go up at CLICK TO RETURN"},
+    {"Table/Top", "BonusScreen/*", "*Jundrel_*", "Jundrel_ROOT",
+     "Jundrel's bonus screen slides down from above and back up behind the top bar, which stands over it on its way"},
+    {"Table/Top/*", "BonusScreen/*", "*Jundrel_*", "Jundrel_ROOT",
+     "the top bar's buttons stand over Jundrel's bonus screen while it slides behind the bar on its way up or down"},
+    {"Card#/*(Clone)", "Card#/*(Clone)", "*Viltaro_*", "Viltaro_ROOT",
+     "Viltaro's split card lays its second face over half of the first, as the card splits in two"},
+    {"BonusBox/Add#/Joker#", "BonusBox/Add#/Joker*", "*Skarnet_*", "Skarnet_3H",
+     "Skarnet's bonus box fans the jokers it adds, each laid over the one before it"},
+    {"Hands/Hand#/PayPlate", "Hand#/*", "*Hobrenn_*", "Hobrenn_10H_JB",
+     "a Hobrenn copy's pay plate stands over the lower middle of its small cards, as a copy's result banner does; "
+     "the corner indexes stay in view"},
+    {"Hands/Hand#/HeliornNotice/Static/Tag", "Hand#/Card*", "*Heliorn_*", "Heliorn_ROOT",
+     "Heliorn's tag names a copy's fifth card over the top edge of its back while the feature is in play"},
+    {"Join/SignInChoice", "Join/*", "*", "HubSignedOut",
+     "the Join card's sign-in choice stands opaque over the card's own pitch and featured games until a way in is "
+     "chosen or it is closed"},
 };
 
-// Known, wanted small or faint texts: a text (by the last names of its path) that a player need not read at the
-// size or contrast the rules ask, each with its reason.
+// Known, wanted small, faint or plate-passing texts: a text (by the last names of its path, a pattern) that a player
+// need not read at the size, contrast or place the rules ask, each with its reason.
 struct WantedText {
   std::string_view text;
   LayoutFault::Kind kind;
@@ -92,36 +120,42 @@ constexpr WantedText kWantedTexts[] = {
     {"Options/Windows/Buttons/Menu/Label", LayoutFault::Kind::Faint,
      "the phone frame's MORE (in FULL SCREEN's place where none is offered) fades with OPTIONS when left alone; a tap "
      "brings it back"},
+    {"StreakBoxes/Boxes/MultiplierBox/Value#/Text", LayoutFault::Kind::PastPlate,
+     "Quoravel's landed multiplier swells and turns past its box for the landing punch (0.8 s), then settles inside it"},
 };
 
-bool EndsWithPath(std::string_view path, std::string_view tail) {
-  if (tail.empty() || tail.size() > path.size() || path.substr(path.size() - tail.size()) != tail) return false;
-  return tail.size() == path.size() || path[path.size() - tail.size() - 1] == '/';
-}
-
 // Whether `s` matches `pattern` whole: '#' stands for a run of digits (a hand's or a row's number), '*' for any
-// run of characters.
-bool Matches(std::string_view s, std::string_view pattern) {
+// run of characters. `numbers` collects what each '#' matched; with `same`, the k-th '#' must match the k-th of
+// those numbers (the cover's hand is the covered part's hand).
+bool Matches(std::string_view s, std::string_view pattern, std::vector<std::string_view>* numbers = nullptr,
+             const std::vector<std::string_view>* same = nullptr) {
   if (pattern.empty()) return s.empty();
   if (pattern[0] == '*') {
     for (size_t k = 0; k <= s.size(); ++k)
-      if (Matches(s.substr(k), pattern.substr(1))) return true;
+      if (Matches(s.substr(k), pattern.substr(1), numbers, same)) return true;
     return false;
   }
   if (pattern[0] == '#') {
     size_t k = 0;
     while (k < s.size() && s[k] >= '0' && s[k] <= '9') ++k;
-    for (; k > 0; --k)
-      if (Matches(s.substr(k), pattern.substr(1))) return true;
+    const size_t place = numbers != nullptr ? numbers->size() : 0;
+    for (; k > 0; --k) {
+      if (same != nullptr && (place >= same->size() || (*same)[place] != s.substr(0, k))) continue;
+      if (numbers != nullptr) numbers->push_back(s.substr(0, k));
+      if (Matches(s.substr(k), pattern.substr(1), numbers, same)) return true;
+      if (numbers != nullptr) numbers->resize(place);
+    }
     return false;
   }
-  return !s.empty() && s[0] == pattern[0] && Matches(s.substr(1), pattern.substr(1));
+  return !s.empty() && s[0] == pattern[0] && Matches(s.substr(1), pattern.substr(1), numbers, same);
 }
 
 // Whether the path's last names match the pattern (Matches), starting at a name's beginning.
-bool EndsWithPattern(std::string_view path, std::string_view pattern) {
+bool EndsWithPattern(std::string_view path, std::string_view pattern, std::vector<std::string_view>* numbers = nullptr,
+                     const std::vector<std::string_view>* same = nullptr) {
   for (size_t start = 0; start < path.size(); start = path.find('/', start) + 1) {
-    if (Matches(path.substr(start), pattern)) return true;
+    if (numbers != nullptr) numbers->clear();
+    if (Matches(path.substr(start), pattern, numbers, same)) return true;
     if (path.find('/', start) == std::string_view::npos) break;
   }
   return false;
@@ -129,7 +163,7 @@ bool EndsWithPattern(std::string_view path, std::string_view pattern) {
 
 bool WantedText(const LayoutFault& fault) {
   return std::any_of(std::begin(kWantedTexts), std::end(kWantedTexts),
-                     [&](const struct WantedText& w) { return w.kind == fault.kind && EndsWithPath(fault.textPath, w.text); });
+                     [&](const struct WantedText& w) { return w.kind == fault.kind && EndsWithPattern(fault.textPath, w.text); });
 }
 
 // ---- the world
@@ -139,27 +173,58 @@ void InstallMetrics(const std::shared_ptr<Engine::TtfFontMetrics>& metrics) { En
 
 }  // namespace
 
-bool WantedCover(const Engine::GameObject& covered, const Engine::GameObject& cover) {
-  std::string coveredPath;
-  for (const Engine::GameObject* part = &cover; part != nullptr; part = part->parent()) {
-    const std::string path = part->Path();
-    for (const WantedOverlay& w : kWantedOverlays) {
-      if (!EndsWithPattern(path, w.cover)) continue;
-      if (w.over.empty()) return true;
-      if (coveredPath.empty()) coveredPath = covered.Path();
-      if (EndsWithPattern(coveredPath, w.over)) return true;
+std::optional<size_t> WantedCover(std::string_view caseName, const Engine::GameObject& covered, const Engine::GameObject& cover) {
+  const std::string coverPath = cover.Path(), coveredPath = covered.Path();
+  std::vector<std::string_view> numbers;
+  for (size_t k = 0; k < std::size(kWantedOverlays); ++k) {
+    const WantedOverlay& w = kWantedOverlays[k];
+    if (Matches(caseName, w.scenes) && EndsWithPattern(coverPath, w.cover, &numbers)) {
+      std::vector<std::string_view> ignored;
+      if (EndsWithPattern(coveredPath, w.over, &ignored, &numbers)) return k;
     }
   }
-  return false;
+  return std::nullopt;
 }
 
-bool BoardNumber(const Engine::GameObject& object) { return object.GetComponent<Keno::KenoBoardValue>() != nullptr; }
+namespace {
+
+// The small board a spot or a cover is part of, if any.
+const Engine::GameObject* SmallBoardOf(const Engine::GameObject& object) {
+  for (const Engine::GameObject* part = &object; part != nullptr; part = part->parent())
+    if (part->GetComponent<Keno::Ostrel_Classic::OstrelGlendorKenoSlaveBoard>() != nullptr) return part;
+  return nullptr;
+}
+
+// What the sweep lets lie over a text or content beside the wanted overlays: a small board's own marks, shades and
+// badges over its spots (only another drawing over them hides them: a board grown over its neighbour's).
+bool CoverOfItsOwn(const Engine::GameObject& covered, const Engine::GameObject& cover) {
+  // A card in flight (the Flights layer over the hands) passes over the table on its way to its place, for a
+  // moment, as the draw is looked at while it plays.
+  for (const Engine::GameObject* part = &cover; part != nullptr; part = part->parent())
+    if (part->name() == "Flights") return true;
+  if (covered.GetComponent<Keno::Ostrel_Classic::OstrelGlendorKenoSlaveBoardValue>() == nullptr) return false;
+  return SmallBoardOf(covered) == SmallBoardOf(cover);
+}
+
+}  // namespace
+
+bool BoardNumber(const Engine::GameObject& object) {
+  // A cabinet's small boards show their marks and catches by spot alone, without numbers: content all the same.
+  return object.GetComponent<Keno::KenoBoardValue>() != nullptr ||
+         object.GetComponent<Keno::Ostrel_Classic::OstrelGlendorKenoSlaveBoardValue>() != nullptr;
+}
 
 bool WantedListsNameEachOnceWithAReason(std::string& problems) {
   for (const WantedOverlay& w : kWantedOverlays) {
-    if (w.cover.empty() || w.reason.empty()) problems += "\n  an overlay without a cover or a reason: " + std::string(w.cover);
+    if (w.cover.empty() || w.over.empty() || w.scenes.empty() || w.shownIn.empty() || w.reason.empty())
+      problems += "\n  an overlay without its cover, what it lies over, its cases, a case that shows it or a reason: " +
+                  std::string(w.cover);
+    if (!w.shownIn.empty() && !Matches(w.shownIn, w.scenes))
+      problems += "\n  an overlay shown in a case its reason is not of: " + std::string(w.cover);
+    if (std::count(w.over.begin(), w.over.end(), '#') > std::count(w.cover.begin(), w.cover.end(), '#'))
+      problems += "\n  an overlay whose '#' over a part names no number of the cover: " + std::string(w.cover);
     if (std::count_if(std::begin(kWantedOverlays), std::end(kWantedOverlays),
-                      [&](const WantedOverlay& o) { return o.cover == w.cover && o.over == w.over; }) != 1)
+                      [&](const WantedOverlay& o) { return o.cover == w.cover && o.over == w.over && o.scenes == w.scenes; }) != 1)
       problems += "\n  an overlay named twice: " + std::string(w.cover);
   }
   for (const struct WantedText& w : kWantedTexts) {
@@ -173,7 +238,8 @@ bool WantedListsNameEachOnceWithAReason(std::string& problems) {
   return problems.empty();
 }
 
-CaseRecord::CaseRecord(std::string caseName) : name(std::move(caseName)), openSeen(std::size(kOpenFaults), false) {}
+CaseRecord::CaseRecord(std::string caseName)
+    : name(std::move(caseName)), openSeen(std::size(kOpenFaults), false), wantedSeen(std::size(kWantedOverlays), false) {}
 
 std::string CaseRecord::Report() const {
   // QUENDRAL_LAYOUT_SEEN=FILE: each case adds the open faults it saw to FILE, one line each, so that the entries
@@ -194,17 +260,33 @@ std::string CaseRecord::Report() const {
   for (size_t k = 0; k < std::size(kOpenFaults); ++k)
     if (kOpenFaults[k].caseName == name && !openSeen[k])   // an entry of several cases is not checked so
       all += "\n  open fault no longer seen (mended? take it out of kOpenFaults): " + std::string(kOpenFaults[k].text);
+  for (size_t k = 0; k < std::size(kWantedOverlays); ++k)
+    if (kWantedOverlays[k].shownIn == name && !wantedSeen[k])
+      all += "\n  wanted overlay not met in the case that shows it (gone? take it out of kWantedOverlays, or name a case "
+             "that shows it): " + std::string(kWantedOverlays[k].cover);
+  for (const auto& [state, reached] : states)
+    if (!reached) all += "\n  a state the game has was never looked at: " + state;
   return all;
 }
 
+std::string CaseRecord::StatesReached() const {
+  std::string line;
+  for (const auto& [state, reached] : states)
+    if (reached) line += (line.empty() ? "" : ", ") + state;
+  if (const char* file = std::getenv("QUENDRAL_LAYOUT_STATES"); file != nullptr && *file != '\0')
+    std::ofstream(file, std::ios::app) << name << "|" << line << "\n";
+  return line;
+}
+
 LayoutWorld::LayoutWorld(CaseRecord& record, Size size, bool phone)
-    : record_(record), metrics_(std::make_shared<Engine::TtfFontMetrics>(fonts_)) {
+    : record_(record), phone_(phone), metrics_(std::make_shared<Engine::TtfFontMetrics>(fonts_)) {
   Engine::FakeVendorDependencies::Use();
   if (phone) Engine::Device::SetDeviceType(Engine::Device::kHandheld);
   Engine::Screen::SetSize(size.width, size.height);
   Engine::Screen::SetTurnsWithOrientation(false);
   InstallMetrics(metrics_);
   SceneRegistry::RegisterAll();
+  if (const char* log = std::getenv("QUENDRAL_LAYOUT_WANTED"); log != nullptr && *log != '\0') wantedLog_ = log;
 }
 
 LayoutWorld::~LayoutWorld() {
@@ -259,6 +341,11 @@ bool LayoutWorld::PressOnly(std::string_view name) {
 
 bool LayoutWorld::Press(std::string_view name) {
   if (!PressOnly(name)) return false;
+  PlayOn();
+  return true;
+}
+
+void LayoutWorld::PlayOn() {
   // The round plays on until the player may act again (a deal, a draw, a new round), or a bonus waits for
   // nothing the sweep would press.
   engine.Advance(1);
@@ -270,18 +357,136 @@ bool LayoutWorld::Press(std::string_view name) {
       if (Usable(skip)) PressOnly(skip);
     engine.Advance(1);
   }
+  // A keno's doors closing over the whole table to announce the free draws a board earned are a passage, not a
+  // state a player stops at: the round plays on until they have opened again.
+  const auto doorsMove = [] {
+    for (Engine::Image* image : Engine::GameObject::FindObjectsOfType<Engine::Image>()) {
+      const std::string& name = image->gameObject()->name();
+      if (name == "IMG_BonusEarned" || (name == "PanelLeft" && image->gameObject()->parent()->name() == "Curtain")) return true;
+    }
+    return false;
+  };
+  if (doorsMove()) {
+    // The free draws play by themselves once the doors open, each ball out of the machine in turn.
+    engine.StepUntil([&doorsMove] { return !doorsMove(); }, 60 * 30);
+    engine.StepUntil([] { return !Usable("Skip") && !Usable("Jam") && (Usable("Start") || Usable("BetMax")); }, 60 * 90);
+    engine.Advance(2);
+    return;
+  }
   engine.Advance(1);
+}
+
+std::string LayoutWorld::InForm(std::string_view state) const {
+  return std::string(state) + (phone_ ? " (phone)" : " (desktop)");
+}
+
+namespace {
+
+// "Hand" alone is a cabinet table's one hand.
+bool IsHandName(std::string_view name) {
+  return name.starts_with("Hand") &&
+         std::all_of(name.begin() + 4, name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The table's hands in sight, by their objects' names ("Hand0", "Hand1", ...).
+std::vector<Engine::GameObject*> HandsInSight() {
+  std::vector<Engine::GameObject*> hands;
+  for (Engine::RectTransform* rect : Engine::GameObject::FindObjectsOfType<Engine::RectTransform>())
+    if (IsHandName(rect->gameObject()->name())) hands.push_back(rect->gameObject());
+  return hands;
+}
+
+using CabinetBoard = Keno::Ostrel_Classic::OstrelGlendorKenoSlaveBoard;
+
+// Chappow's small boards open on a tap for their spots to be picked and keep their size while they draw: they have
+// no board drawing to look at.
+bool GrowsAsItDraws(const CabinetBoard* board) { return dynamic_cast<const Keno::Chappow::ChappowKenoSlaveBoard*>(board) == nullptr; }
+
+bool ABoardDraws() {
+  const std::vector<CabinetBoard*> boards = Engine::GameObject::FindObjectsOfType<CabinetBoard>();
+  return std::any_of(boards.begin(), boards.end(), [](const CabinetBoard* board) { return board->isFocused; });
+}
+
+}  // namespace
+
+bool LayoutWorld::HoldTwo() {
+  bool held = false;
+  for (Engine::GameObject* hand : HandsInSight()) {
+    // The first hand holds by a touch on its cards (a reel table's by a touch on its row); another hand holds
+    // where its cards take a press, and a copy's do not.
+    const bool first = hand->name() == "Hand0" || hand->name() == "Hand";
+    for (const char* card : {"Card0", "Card2"})
+      if (Engine::GameObject* c = hand->Find(card);
+          c != nullptr && c->activeInHierarchy() && (first || engine.IsPressable(c->Path())))
+        held |= engine.Click(c->Path());
+  }
+  engine.Advance(0.5);
+  return held;
+}
+
+namespace {
+
+// A reel table's rows are hands too, but they spin rather than fill, and a touch on the drum holds a column.
+bool ReelTable() { return Engine::GameObject::FindInScenes("Reels") != nullptr; }
+
+// A many-hand table's copies: hands in sight beside the first.
+bool HasCopies() {
+  if (ReelTable()) return false;
+  for (Engine::GameObject* hand : HandsInSight()) {
+    const Engine::GameObject* card = hand->Find("Card0");
+    if (hand->name() != "Hand0" && hand->name() != "Hand" && card != nullptr && card->activeInHierarchy()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void LayoutWorld::LookHeld(const std::vector<Size>& sizes) {
+  if (!Usable("Draw") || ReelTable()) return;
+  record_.Has(InForm("held"));
+  if (HoldTwo()) {
+    Look("held", sizes);
+    record_.Reached(InForm("held"));
+  }
+}
+
+bool LayoutWorld::PressLookingMidway(const std::vector<Size>& sizes) {
+  // A table of copies fills them as its draw plays; a cabinet keno's boards draw one after another, each grown
+  // into focus while it draws.
+  const bool copies = Usable("Draw") && HasCopies();
+  const std::vector<CabinetBoard*> cabinet = Engine::GameObject::FindObjectsOfType<CabinetBoard>();
+  const bool boards = std::any_of(cabinet.begin(), cabinet.end(), GrowsAsItDraws);
+  const std::string state = InForm(copies ? "copies filling" : "board drawing");
+  if (!PressOnly("Draw") && !PressOnly("Start")) return false;
+  // A cabinet's boards always draw in turn; copies fill where the table's draw plays out in sight (a split hand
+  // table's rows move instead, and are not looked at here).
+  if (boards) record_.Has(state);
+  const auto drawing = [copies, boards] {
+    if (copies) return Poker::GameStateManagerBehaviour::GetState() == Poker::GameStateType::Drawing;
+    return boards && ABoardDraws();
+  };
+  if ((copies || boards) && engine.StepUntil(drawing, 60 * 20)) {
+    record_.Has(state);
+    Look(state.substr(0, state.find(" (")), sizes);
+    record_.Reached(state);
+  }
+  PlayOn();
   return true;
 }
 
-bool LayoutWorld::HoldTwo() {
-  Engine::GameObject* hand = Engine::GameObject::FindInScenes("Hand0");
-  if (hand == nullptr || !hand->activeInHierarchy()) return false;
-  bool held = false;
-  for (const char* card : {"Card0", "Card2"})
-    if (Engine::GameObject* c = hand->Find(card); c != nullptr && c->activeInHierarchy()) held |= engine.Click(c->Path());
-  engine.Advance(0.5);
-  return held;
+void LayoutWorld::LookAtSavedLabels(const std::vector<Size>& sizes) {
+  using Common::Mother::Universal::Game::RoundsSavedLabel;
+  if (Engine::GameObject::FindObjectsOfType<RoundsSavedLabel>().empty()) return;
+  for (const RoundsSavedLabel::Standing standing : RoundsSavedLabel::kStandings) {
+    const std::string state = std::string("rounds ") + RoundsSavedLabel::NameOf(standing);
+    record_.Has(InForm(state));
+    RoundsSavedLabel::ShowForTesting(standing);
+    engine.Step(2);
+    Look(state, sizes);
+    record_.Reached(InForm(state));
+  }
+  RoundsSavedLabel::ShowForTesting(std::nullopt);
+  engine.Step(2);
 }
 
 bool LayoutWorld::ForceBonus() {
@@ -343,8 +548,18 @@ void LayoutWorld::Look(const std::string& state, const std::vector<Size>& sizes)
       behind = renderer.target().Capture();
     }
     const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height) + " " + state;
-    for (const LayoutFault& fault : check_.Run(&WantedCover, behind.empty() ? nullptr : &behind, &BoardNumber)) {
-      if ((fault.kind == LayoutFault::Kind::Small || fault.kind == LayoutFault::Kind::Faint) && WantedText(fault)) continue;
+    const auto wanted = [this](const Engine::GameObject& covered, const Engine::GameObject& cover) {
+      const std::optional<size_t> entry = WantedCover(record_.name, covered, cover);
+      if (entry) record_.wantedSeen[*entry] = true;
+      if (entry && wantedLog_ != nullptr)
+        std::ofstream(wantedLog_, std::ios::app) << *entry << "|" << record_.name << "|" << cover.Path() << "|" << covered.Path() << "\n";
+      return entry.has_value() || CoverOfItsOwn(covered, cover);
+    };
+    for (const LayoutFault& fault : check_.Run(wanted, behind.empty() ? nullptr : &behind, &BoardNumber)) {
+      if ((fault.kind == LayoutFault::Kind::Small || fault.kind == LayoutFault::Kind::Faint ||
+           fault.kind == LayoutFault::Kind::PastPlate) &&
+          WantedText(fault))
+        continue;
       bool open = false;
       for (size_t k = 0; k < std::size(kOpenFaults); ++k)
         if (Matches(record_.name, kOpenFaults[k].caseName) && kOpenFaults[k].kind == fault.kind &&
@@ -363,11 +578,12 @@ void LayoutWorld::Look(const std::string& state, const std::vector<Size>& sizes)
 
 void SweepTable(LayoutWorld& world, const std::vector<Size>& sizes) {
   world.Look("ready", sizes);
+  world.LookAtSavedLabels(sizes);
   world.Press("QuickPick");
   if (world.Press("BetMax")) world.Look("after Bet Max", sizes);
   if (world.Press("Deal")) world.Look("dealt", sizes);
-  if (LayoutWorld::Usable("Draw") && world.HoldTwo()) world.Look("held", sizes);
-  if (world.Press("Draw") || world.Press("Start")) world.Look("drawn", sizes);
+  world.LookHeld(sizes);
+  if (world.PressLookingMidway(sizes)) world.Look("drawn", sizes);
   // A round under the full bet: the tables' bet notices stand up beside its results.
   if (world.Press("BetOne") && world.Press("Deal")) {
     world.HoldTwo();

@@ -8,10 +8,13 @@
 //
 // A world saves the pictures it looks at (the frame as drawn, texts and all) into the folder named by the
 // environment variable QUENDRAL_LAYOUT_SHOTS when it is set, so a fault can be looked at as a player sees it.
+// QUENDRAL_LAYOUT_WANTED=FILE: each world adds a line to FILE for every cover a wanted overlay excused (the
+// entry, the case, the cover and what it lies over), so that an entry's cases and `over` can be read off.
 #ifdef QUENDRAL_APP
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,9 +40,10 @@ inline constexpr Size kPhoneSizes[] = {{2340, 1080}, {1560, 720}};
 // Each fault once, as first seen, with every size and state it was seen in.
 using Faults = std::map<std::string, std::pair<std::string, std::vector<std::string>>>;
 
-// Whether an image or a text over a text or a card is a known, wanted overlay (kWantedOverlays).
-bool WantedCover(const Engine::GameObject& covered, const Engine::GameObject& cover);
-// Whether an object is a keno board's number: content no other drawing may cover, as a card is.
+// Which known, wanted overlay (kWantedOverlays) of the case an image or a text over a text or a card is, if any.
+std::optional<size_t> WantedCover(std::string_view caseName, const Engine::GameObject& covered, const Engine::GameObject& cover);
+// Whether an object is a keno board's number or a cabinet's small board's spot: content no other drawing may cover, as
+// a card is.
 bool BoardNumber(const Engine::GameObject& object);
 
 // What one ctest case found, over every world it opens: the faults, and which of its open faults were seen.
@@ -48,9 +52,19 @@ struct CaseRecord {
   std::string name;
   Faults faults;
   std::vector<bool> openSeen;
+  std::vector<bool> wantedSeen;   // which wanted overlays excused a cover
   int shots = 0;   // pictures saved (QUENDRAL_LAYOUT_SHOTS)
+  // The states beside a round's plain course that the case's game has (a saved-rounds label's each wording,
+  // cards held, copies filling, a board drawing), each by name and frame form, and whether the sweep looked at it.
+  std::map<std::string, bool> states;
+  void Has(const std::string& state) { states.try_emplace(state, false); }
+  void Reached(const std::string& state) { states[state] = true; }
+  // The states reached, on one line ("held (desktop), board drawing (phone)"); QUENDRAL_LAYOUT_STATES=FILE adds
+  // the case and that line to FILE, so the games reached per state can be counted over a whole run.
+  std::string StatesReached() const;
   // The faults gathered, one a line with where each was seen; empty when there are none. Open faults of the case
-  // that were not seen at all are named too: mended, they leave the table.
+  // that were not seen at all are named too: mended, they leave the table; so is a state the game has that the
+  // sweep never reached.
   std::string Report() const;
 };
 
@@ -74,8 +88,19 @@ class LayoutWorld {
   bool PressOnly(std::string_view name);
   // Presses it as a player would and lets the game play on until the player may act again.
   bool Press(std::string_view name);
-  // Holds two of hand 0's cards; false when the table has no such hand.
+  // Holds two cards of every hand that holds (its cards take a press); false when no hand does.
   bool HoldTwo();
+  // Where the table waits for the draw, holds two cards of every hand that holds and looks (a reel table, held
+  // through its drum, is left out).
+  void LookHeld(const std::vector<Size>& sizes);
+  // Presses Draw (or a keno's Start) and looks at the round while it draws, where the game draws in sight over
+  // time: a many-hand table's copies filling, a cabinet keno's board drawing; then lets it play on as Press does.
+  // False when neither took the press.
+  bool PressLookingMidway(const std::vector<Size>& sizes);
+  // Looks at the frame with its saved-rounds label in each of its wordings (RoundsSavedLabel::ShowForTesting).
+  void LookAtSavedLabels(const std::vector<Size>& sizes);
+  // The state's name in this world's frame form: "held (phone)".
+  std::string InForm(std::string_view state) const;
   // Forces the game's bonus feature for the next deal in untracked play through the pick board.
   bool ForceBonus();
   static bool Usable(std::string_view name);
@@ -84,20 +109,27 @@ class LayoutWorld {
   void Look(const std::string& state, const std::vector<Size>& sizes);
 
   Engine::Testing::Harness engine;
+  CaseRecord& record() { return record_; }
 
  private:
   Engine::OffscreenRenderer& RendererFor(Size size);
 
+  // The round plays on until the player may act again (Press after its press).
+  void PlayOn();
+
   CaseRecord& record_;
+  bool phone_;
   Engine::ScopedDataFolder data_;
   Engine::FontLibrary fonts_;
   std::shared_ptr<Engine::TtfFontMetrics> metrics_;
   std::map<std::pair<int, int>, std::unique_ptr<Engine::OffscreenRenderer>> renderers_;
   Engine::Testing::LayoutCheck check_;
+  const char* wantedLog_ = nullptr;
 };
 
-// The states a player meets at a table, in the order a round brings them: ready, after Bet Max, dealt, two cards
-// held, drawn, a round under the full bet, a bonus feature forced in untracked play, and the pays open.
+// The states a player meets at a table, in the order a round brings them: ready (and the saved-rounds label's
+// every wording), after Bet Max, dealt, two cards held on every hand that holds, drawing (copies filling, a board
+// drawing), drawn, a round under the full bet, a bonus feature forced in untracked play, and the pays open.
 void SweepTable(LayoutWorld& world, const std::vector<Size>& sizes);
 
 // The wanted lists name each cover or text once, with a reason (a test checks it).

@@ -7,12 +7,15 @@
 // A case per scene, so ctest spreads the sweep over the cores.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/SceneRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIBuild.h"
 #include "tests/app/LayoutSweep.h"
 
 #ifdef QUENDRAL_APP
@@ -44,6 +47,7 @@ TEST_P(SceneLayout, EveryTextReadsWholeAndUncovered) {
     SweepTable(phone, {kPhoneSize});
   }
   const std::string report = record.Report();
+  std::cout << "states reached: " << record.StatesReached() << "\n";
   EXPECT_TRUE(report.empty()) << "texts cut, covered, too small or too faint:" << report;
 }
 
@@ -53,6 +57,45 @@ INSTANTIATE_TEST_SUITE_P(Registry, SceneLayout, ::testing::ValuesIn(RegisteredSc
 TEST(WantedOverlays, EachNamesItsCoverOnceWithItsReason) {
   std::string problems;
   EXPECT_TRUE(WantedListsNameEachOnceWithAReason(problems)) << problems;
+}
+
+// An entry excuses its own cover only, over the part it names, of the same hand where its '#' says so, in the
+// cases its reason is true of.
+TEST(WantedOverlays, ExcuseTheirOwnCoverOverWhatTheyNameInTheirCasesOnly) {
+  Engine::Testing::Harness engine;
+  engine.LoadScene("Check", [](Engine::Scene& scene) {
+    Engine::GameObject* canvas = Engine::UI::NewCanvas(scene, "Canvas");
+    Engine::GameObject* hands = Engine::UI::NewRect(canvas, "Hands", Engine::UI::Fill())->gameObject();
+    for (const char* name : {"Hand0", "Hand1"}) {
+      Engine::GameObject* hand = Engine::UI::NewRect(hands, name, Engine::UI::Fill())->gameObject();
+      Engine::UI::NewRect(hand, "Card0", Engine::UI::Fill());
+      Engine::GameObject* held = Engine::UI::NewRect(hand, "Held0", Engine::UI::Fill())->gameObject();
+      Engine::UI::NewRect(held, "Label", Engine::UI::Fill());
+    }
+    Engine::GameObject* table = Engine::UI::NewRect(canvas, "Table", Engine::UI::Fill())->gameObject();
+    Engine::UI::NewRect(table, "BonusScreen", Engine::UI::Fill());
+    Engine::UI::NewRect(table, "Title", Engine::UI::Fill());
+  });
+  engine.Step();
+  struct Cover {
+    const char *caseName, *cover, *over;
+    bool wanted;
+  };
+  const Cover kCovers[] = {
+      {"Corlissa_ROOT", "Hands/Hand1/Held0", "Hands/Hand1/Card0", true},
+      {"Corlissa_ROOT", "Hands/Hand1/Held0", "Hands/Hand0/Card0", false},        // another hand's card
+      {"Corlissa_ROOT", "Hands/Hand1/Held0/Label", "Hands/Hand1/Card0", false},  // a part of the cover
+      {"Corlissa_ROOT", "Hands/Hand1/Held0", "Table/Title", false},              // what it does not name
+      {"Jundrel_ROOT", "Table/BonusScreen", "Hands/Hand0/Card0", true},
+      {"Ossiric_ROOT", "Table/BonusScreen", "Hands/Hand0/Card0", false},         // another game's screen
+  };
+  for (const Cover& c : kCovers) {
+    SCOPED_TRACE(std::string(c.caseName) + ": " + c.cover + " over " + c.over);
+    const Engine::GameObject* cover = engine.Find(std::string("Canvas/") + c.cover);
+    const Engine::GameObject* over = engine.Find(std::string("Canvas/") + c.over);
+    ASSERT_TRUE(cover != nullptr && over != nullptr);
+    EXPECT_EQ(WantedCover(c.caseName, *over, *cover).has_value(), c.wanted);
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "backend/Persistence.h"
 #include "backend/PlayerPointsAPI.h"
 #include "engine/io/Prefs.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
 #include "foundation/AppHooks.h"
 #include "foundation/bigwin/BigWinInterface.h"
@@ -21,6 +22,7 @@
 #include "keno/ui/KenoMobileInGameUIManager.h"
 #include "keno/ui/KenoUserInfoInterface.h"
 #include "shell/frame/InGameUIHooks.h"
+#include "shell/frame/RoundsSavedLabel.h"
 #include "shell/standalone/StandaloneGameCreator.h"
 #include "tests/keno/KenoTable.h"
 
@@ -250,6 +252,22 @@ TEST_F(KenoFrameTest, TheUserStripShowsARegisteredPlayerAndItsClubButtonActsOnly
   table->engine.Step();
   strip->PlayersClubClicked();  // during the draw: nothing
   EXPECT_EQ(opened.size(), 1u);
+}
+
+// The frame's saved-rounds word stands where the draw's caption does: the caption gives way while the word reads
+// (rounds not counted) and is back in every other standing of the label.
+TEST_F(KenoFrameTest, TheDrawsCaptionGivesWayToTheSavedRoundsWord) {
+  using Common::Mother::Universal::Game::RoundsSavedLabel;
+  Open();
+  for (const RoundsSavedLabel::Standing standing : RoundsSavedLabel::kStandings) {
+    SCOPED_TRACE(RoundsSavedLabel::NameOf(standing));
+    RoundsSavedLabel::ShowForTesting(standing);
+    table->engine.Step(2);
+    const bool notSaved = standing == RoundsSavedLabel::Standing::NotCounted;
+    EXPECT_EQ(table->engine.Find("Canvas/Draw/NotSaved")->GetComponent<Engine::Text>()->text,
+              notSaved ? RoundsSavedLabel::kNotSaved : "");
+    EXPECT_EQ(table->engine.IsDrawn("Canvas/Draw/Caption"), !notSaved);
+  }
 }
 
 }  // namespace

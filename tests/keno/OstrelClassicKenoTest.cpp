@@ -389,7 +389,10 @@ TEST(OstrelClassicKenoTest, ATouchedSlaveBoardComesForwardAndGoesBackAfterTwoAnd
   ASSERT_TRUE(table.engine.Click(Slave(0)));
   EXPECT_TRUE(table.slave(0).isFocused);
   EXPECT_EQ(table.slave(0).gameObject()->GetComponent<Engine::Canvas>()->sortingOrder, 4);
-  EXPECT_FLOAT_EQ(table.slave(0).gameObject()->transform.localScale.x, 1.25f);
+  // It grows as far as the room round it goes, short of the focus scale (which would run it over its neighbours).
+  EXPECT_FLOAT_EQ(table.slave(0).gameObject()->transform.localScale.x, table.slave(0).focusScale);
+  EXPECT_GT(table.slave(0).focusScale, 1.0f);
+  EXPECT_LT(table.slave(0).focusScale, Keno::Ostrel_Classic::OstrelGlendorKenoBoard::kFocusScale);
   EXPECT_TRUE(table.main().betOverlay->activeSelf());
   table.engine.Advance(2.6);
   EXPECT_FALSE(table.slave(0).isFocused);

@@ -51,6 +51,15 @@ constexpr Table::StageRect kDraw{1020, 80, 242, 490};
 constexpr float kBoardsLeft = 8, kBoardsTop = 44, kBoardsBottom = 8, kBoardsWidth = kBoardRoom.x, kBoardsHeight = kBoardRoom.y;
 constexpr float kMainDashboard = 34;
 constexpr float kSlavesGap = 14, kSlaveSpacing = 10;
+// A small board drawing grows into focus only as far as the room around it goes, so that it hides nothing of its
+// neighbours (kSlaveSpacing away) nor the board panel's frame line (kBoardsLeft and kBoardsBottom away, less the
+// line's own width): at the full focus scale a board ran 14 to 19 px over the next board's spots and the frame.
+// Its gold outline, drawn outside its edge, and a pixel of air come off the room.
+constexpr float kFrameLine = 3, kFocusOutline = 2, kFocusAir = 1;
+float FocusScaleInRoom(float width, float height) {
+  const float room = std::min(kSlaveSpacing, std::min(kBoardsLeft, kBoardsBottom) - kFrameLine) - kFocusOutline - kFocusAir;
+  return std::min(OstrelGlendorKenoBoard::kFocusScale, 1 + 2 * room / std::max(width, height));
+}
 constexpr int kSlaveSorting = 2;  // the main board's sorting order 3, less one: a focused slave goes to 4
 constexpr float kSparkleSeconds = 1.4f;
 constexpr float kPulseSeconds = 0.8f;
@@ -271,12 +280,12 @@ void Dashboard(GameObject* parent, const UI::Place& place, int size, bool stacke
     const float x = third * static_cast<float>(i);
     const float y = -line * static_cast<float>(at);
     Text* caption = Label(dashboard, Str("Caption", i), captions[i],
-                          stacked ? TopLeft(4, y, place.size.x * 0.5f, line)
+                          stacked ? TopLeft(kSlaveLineInset - 2, y, place.size.x * 0.5f, line)
                                   : TopLeft(x + figure - space - captionWidth, 0, captionWidth, place.size.y),
                           stacked ? size : std::max(6, size - 3), stacked ? kCream : kCaption,
                           stacked ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
     Text* value = Label(dashboard, names[i], "",
-                        stacked ? TopLeft(place.size.x * 0.3f, y, place.size.x * 0.7f - 4, line)
+                        stacked ? TopLeft(place.size.x * 0.3f, y, place.size.x * 0.7f - kSlaveLineInset + 2, line)
                                 : TopLeft(x + figure, 0, third * 0.58f, place.size.y),
                         size, Color::white(), stacked ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft);
     // A stacked line is as tall as its capitals and digits need, a hair under the font's full line.
@@ -338,11 +347,12 @@ OstrelGlendorKenoSlaveBoard* SlaveBoard(GameObject& slaves, int index, const Cab
   shadow->effectDistance = {3, -3};
   auto* outline = root->AddComponent<Outline>();
   outline->effectColor = kGold;
-  outline->effectDistance = {2, -2};
+  outline->effectDistance = {kFocusOutline, -kFocusOutline};
   outline->SetEnabled(false);
 
   OstrelGlendorKenoSlaveBoard* slave = Make(d.kinds.slaveBoard, *root);
   slave->boardIndex = index + 1;
+  slave->focusScale = FocusScaleInRoom(width, height);
   slave->boardOutlines.emplace_back(outline);
   slave->boardShadows.emplace_back(shadow);
   for (int n = 1; n <= 80; ++n) {

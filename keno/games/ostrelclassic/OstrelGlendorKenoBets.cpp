@@ -123,6 +123,9 @@ void OstrelGlendorKenoPlayBar::ShowSkipButtons(bool shown) {
   for (const auto& skip : skipButtons) {
     if (skip) skip->gameObject()->SetActive(shown);
   }
+  // SKIP stands in QUICK PICK's place, which is locked while the boards draw: put away under it, its label no
+  // longer lies under SKIP's.
+  if (quickPickButton && !skipButtons.empty()) quickPickButton->gameObject()->SetActive(!shown);
 }
 
 void OstrelGlendorKenoPlayBar::QuickPickButtonPressed() {

@@ -695,7 +695,7 @@ void OstrelGlendorKenoSlaveBoard::Focus(bool focus) {
   for (const auto& shadow : boardShadows) {
     if (shadow) shadow->SetEnabled(!focus);
   }
-  const float scale = focus ? OstrelGlendorKenoBoard::kFocusScale : defaultScale;
+  const float scale = focus ? defaultScale * focusScale : defaultScale;
   gameObject()->transform.localScale = {scale, scale, 1};
   isFocused = focus;
 }

@@ -205,6 +205,9 @@ class OstrelGlendorKenoSlaveBoard : public Engine::Behaviour {
   bool isFocused = false;
   int numHits = 0;
   float defaultScale = 1;
+  // ---- set in the scene
+  // The scale the board grows to while it draws: kFocusScale, or less where the room around the board is less.
+  float focusScale = OstrelGlendorKenoBoard::kFocusScale;
   Engine::RoutineHandle unfocusRoutine;
 
   virtual int myWinnings() const;

@@ -123,10 +123,12 @@ void BuildKenoTableFrame(GameObject& canvas, FrameForm form, const KenoTablePlac
   UserStrip(*canvas.Find(places.userStripPanel), *frame, places);
   if (standard != nullptr) TrainingPanel(*draw, *standard);
   // Keno has no word for tracked play; a signed-in player whose rounds are not reaching the server is told where
-  // the training panel stands (empty otherwise, and in training play).
+  // the training panel stands (empty otherwise, and in training play). The draw's caption there gives way to it, as
+  // it does to the training panel: printed over each other, neither read.
   auto* saved = object->AddComponent<Common::Mother::Universal::Game::RoundsSavedLabel>();
   saved->trackedWord = "";
   saved->label = Label(draw, "NotSaved", "", UI::At(Anchor::Top, 0, -6, 320, 34), 17, Color::white());
+  if (GameObject* caption = draw->Find("Caption")) saved->givesWay = caption;
   // The leaderboard strip: one low line in the band between the three panels and the bottom bar, the only place
   // free of the pays, the board, the draw and the buttons; filled by the community when the app is wired.
   GameObject* leaders = UI::NewRect(object, "Leaderboard", UI::At(Anchor::BottomLeft, 20, 122, 1240, 26))->gameObject();

@@ -271,7 +271,7 @@ void DressRow(DelvoniHandInterface& view, DelvoniHandResultManager& manager) {
 
 // Hand 0 owns the columns: the places of their lines (through the five rows), result boxes (over the top row)
 // and badges (under the columns), and a bet indicator with its label under each column. Its held marks lie over
-// its cards' top edge, since the row above leaves no room over them.
+// its cards' top edge (right of the corner index), since the row above leaves no room over them.
 void DressColumns(DelvoniHandInterface& view) {
   GameObject* row = view.gameObject();
   const float rowsUp = 4 * kRowStep / kRowScale;  // from hand 0 to the top row, in the row's units
@@ -297,7 +297,11 @@ void DressColumns(DelvoniHandInterface& view) {
       Engine::RectTransform& rect = Engine::RectTransform::On(*mark);
       rect.SetAnchoredPosition({rect.anchoredPosition().x, kCardHeight / 2 - rect.sizeDelta.y * 0.4f});
       if (GameObject* label = mark->Find("Label")) {
-        if (auto* text = label->GetComponent<Engine::Text>()) text->fontSize = kLeastType;  // the narrow cards hold it
+        // The narrow cards hold it, condensed, right of the corner index.
+        if (auto* text = label->GetComponent<Engine::Text>()) {
+          text->fontSize = kLeastType;
+          text->font = "DejaVuSansCondensed";
+        }
       }
     }
   }
@@ -550,6 +554,7 @@ Table::TableDesign DelvoniTableDesign() {
   design.game = Common::Core::Game::Delvoni;
   design.title = "DELVONI BONUS POKER";
   design.hands = kRows;
+  design.mainHeldOverCards = true;  // the row above leaves no room over hand 0: its tags lie right of each corner index
   design.maximumBetPerHand = kMaximumBet;
   design.paytables = kPaytables;
   design.felt = kFelt;

@@ -78,11 +78,13 @@ std::shared_ptr<const Engine::AnimatorController> BurnedController() {
   controller->AddParameter("doPlay", Engine::AnimatorParameterType::Bool);
   controller->AddState("Idle", 1, true);
   Engine::AnimatorState& burn = controller->AddState("Burn", kBurnSeconds);
-  burn.sample = [](GameObject& object, float t) {
-    const float grow = std::min(1.0f, t * 1.5f);
-    object.transform.localScale = {0.6f + 0.4f * grow, 0.6f + 0.4f * grow, 1};
+  // The shade fades in over the whole window rather than growing into it (half grown, it lay over part of the
+  // card as a plate, its word over the card's foot), from a third of its depth; its word stands at once.
+  const auto fade = [](GameObject& object, float share) {
+    if (auto* shade = object.GetComponent<Engine::Image>()) shade->color.a = kBurnedShade.a * share;
   };
-  controller->AddState("Burned", 1, true);
+  burn.sample = [fade](GameObject& object, float t) { fade(object, 0.3f + 0.7f * std::min(1.0f, t * 1.5f)); };
+  controller->AddState("Burned", 1, true).sample = [fade](GameObject& object, float) { fade(object, 1); };
   controller->AddTransition("Idle", "Burn").When("doPlay", Engine::AnimatorConditionMode::If);
   controller->AddTransition("Burn", "Burned").AtExitTime(1);
   return controller;

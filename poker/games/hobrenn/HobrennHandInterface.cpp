@@ -1,6 +1,7 @@
 #include "poker/games/hobrenn/HobrennHandInterface.h"
 
 #include "engine/ui/ReadableInk.h"
+#include "engine/ui/Shadow.h"
 
 #include <string>
 
@@ -48,8 +49,10 @@ void HobrennHandInterface::ShowFinalEvaluation(R result) {
   }
   if (result == R::Nothing) return;
   if (Engine::Text* text = ResultWinText.Get()) {
-    // White or near black, whichever reads on the result's colour (white on the light plates was faint).
+    // White or near black, whichever reads on the result's colour (white on the light plates was faint). Only
+    // white keeps its dark edge: round dark type it blurred the figure into a blot that read by its outline alone.
     text->color = Engine::ReadableInk(color);
+    if (auto* edge = text->GetComponent<Engine::Outline>()) edge->SetEnabled(text->color == Engine::Color::white());
     BettingSystem* bets = BettingSystem::GetInstance();
     const int hand = GetHandIndex();
     const int bet = bets != nullptr ? bets->GetCurrentBet(hand) : 0;

@@ -200,10 +200,12 @@ void BuildRack(const Table::TableParts& parts, T type) {
     Engine::Image* ball = Engine::UI::NewImage(holder, "Ball" + std::to_string(number), "ui_circle",
                                                At(0, 0, kPocketSize, kPocketSize), color);
     ball->raycastTarget = false;
-    // White on the yellow and orange balls was faint.
-    Engine::UI::NewText(ball->gameObject(), "Number", std::to_string(number), Engine::UI::Fill(),
-                        Plain(kLeastType, Engine::ReadableInk(color)))
-        ->raycastTarget = false;
+    // White on the yellow and orange balls was faint; the dark ink there takes no dark edge, which blurred it into
+    // a blot that read only by its outline.
+    const Color ink = Engine::ReadableInk(color);
+    Engine::UI::TextStyle style = Plain(kLeastType, ink);
+    style.shadow = ink == Color::white();
+    Engine::UI::NewText(ball->gameObject(), "Number", std::to_string(number), Engine::UI::Fill(), style)->raycastTarget = false;
     auto* balls = ball->gameObject()->AddComponent<HobrennBalls>();
     Engine::Image* arrow = Engine::UI::NewImage(ball->gameObject(), "Arrow", "ui_circle", At(0, 18, 8, 8), kGold);
     arrow->raycastTarget = false;
@@ -328,7 +330,8 @@ void BuildPaysScreen(const Table::TableParts& parts) {
                                          Engine::TextAnchor::UpperRight));
   }
   // The rack's awards by hits, five hit counts at a time.
-  const float rackLeft = left + kPaysNames + kPaysColumn * kPaysColumns + 40;
+  // A gap of 24 keeps the last awards column inside the panel's rim (at 40 its figures ran past it).
+  const float rackLeft = left + kPaysNames + kPaysColumn * kPaysColumns + 24;
   Engine::UI::NewText(panel, "RackTitle", "RACK AWARDS BY HITS", At(rackLeft + (kRackNames + kRackColumn * kHitLabels) / 2, top + 30, 420, 26),
                       {.size = 18, .color = kGold, .style = Engine::FontStyle::Bold});
   // A point smaller than the paytable's names: the deuces racks' "Royal Flush W/Deuces" is the longest name and

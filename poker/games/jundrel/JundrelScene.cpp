@@ -125,6 +125,11 @@ void BuildBonusScreen(const Table::TableParts& parts, const Table::TableDesign& 
   screen.clickToReturnMessage->image()->color = kBadge;
   BuildBonusSets(bonus, area, design, *container);
   screen.bonusScreenContainer = bonus;
+  // It slides down over the hands under the top bar: drawn over the bar, it hid the bar's buttons on its way.
+  GameObject* top = parts.canvas->Find("Top");
+  GameObject* hands = parts.canvas->Find("Hands");
+  if (top != nullptr && hands != nullptr && top->parent() == bonus->parent() && top->GetSiblingIndex() > hands->GetSiblingIndex())
+    bonus->SetSiblingIndex(top->GetSiblingIndex());
   // Up: well above the canvas, out of sight also where the frame shows the table smaller; down: over the hands.
   screen.bonusScreenTopPosY = centre.y + 1000;
   screen.bonusScreenBottomPosY = centre.y;

@@ -79,6 +79,11 @@ constexpr SixCardPay kSixCardPays[] = {
 constexpr const char* kSixCardGuideNames[] = {"6 CARD ROYAL", "6 CARD STR FLUSH", "4 KIND + PAIR", "TWO 3 OF A KIND",
                                               "3 PAIR",       "6 CARD FLUSH",     "6 CARD STRAIGHT"};
 
+// The six-card pays at the stage's right edge, and the room it leaves right of the table's pays panel (whose right
+// edge stands at x -185 of the 1280-wide stage), where the sixth card's banner is centred.
+constexpr float kGuidesWidth = 168, kGuidesMargin = 8;
+constexpr float kGuidesLeft = 640 - kGuidesMargin - kGuidesWidth, kPaysPanelRight = -185, kBannerWidth = 600;
+
 // Where the hands stand: hand 0 low, the two copies above it; each centred on its six cards.
 constexpr float kCardAspect = 150.0f / 210.0f;
 constexpr float kCardGap = 1.08f;
@@ -163,9 +168,9 @@ PollandyBonus* BonusSigns(const Table::TableParts& parts) {
 
   GameObject* feature = Engine::UI::NewRect(canvas, "Pollandy", Engine::UI::Fill())->gameObject();
   if (GameObject* hands = canvas->Find("Hands")) feature->SetSiblingIndex(hands->GetSiblingIndex());
-  const Table::HandPlace main = PlaceOf(0, kHands);
-  const float step = main.cardHeight * kCardAspect * kCardGap;
-  const Engine::UI::Place strip = At(main.x + step / 2, -2, 560, 36);
+  // Centred in the room between the pays panel and the six-card pays, wide enough that the words stay clear of
+  // its round ends: over the hand, it ran past its right end and under the six-card pays.
+  const Engine::UI::Place strip = At((kPaysPanelRight + kGuidesLeft) / 2, -2, kBannerWidth, 36);
   Engine::Image* on = Engine::UI::NewImage(feature, "BannerOn", "ui_pill", strip, Color::FromBytes(128, 40, 160, 235));
   Engine::UI::NewText(on->gameObject(), "Text", "SIXTH CARD ON: EVERY HAND DRAWS A SIXTH CARD", Engine::UI::Fill(),
                       Bold(17, kGold));
@@ -216,11 +221,11 @@ void DigitMeters(PollandyPlayScreen& screen, GameObject* bar) {
 void Guides(GameObject* canvas) {
   // Clear of the copies' sixth slots, the panel is too narrow for a name beside its pay at the least readable
   // type: each row is two lines, the name over its pay, and the panel reaches down beside the copies.
-  constexpr float kRow = 38, kWidth = 168;
+  constexpr float kRow = 38, kWidth = kGuidesWidth;
   constexpr int kType = 15;
   const Engine::UI::Place nameLine = Engine::UI::Fill(8, kRow / 2 - 1, 8, 0), payLine = Engine::UI::Fill(8, 0, 8, kRow / 2 - 1);
   Engine::Image* panel = Engine::UI::NewImage(canvas, "Guides", "ui_panel",
-                                              At(Anchor::TopRight, -8, -66, kWidth, 36 + kRow * std::size(kSixCardPays)));
+                                              At(Anchor::TopRight, -kGuidesMargin, -66, kWidth, 36 + kRow * std::size(kSixCardPays)));
   panel->raycastTarget = false;
   GameObject* p = panel->gameObject();
   Engine::UI::NewText(p, "Heading", "SIX CARD PAYS", At(Anchor::StretchTop, 0, -6, 0, 24), Bold(kType, kGold))->raycastTarget = false;

@@ -25,6 +25,7 @@
 #include "poker/core/views/StandardHandInterfaces.h"
 #include "poker/games/table/BetButtonRow.h"
 #include "poker/games/table/PaysPanel.h"
+#include "poker/games/table/HeldTagPlace.h"
 #include "poker/games/table/TableBuild.h"
 #include "poker/games/table/TrainerPanel.h"
 
@@ -200,9 +201,10 @@ Hand* BuildHandObject(GameObject* hands, const std::string& name, int index, con
                                  : height / 2 - heldSize * 0.6f;
     // The tag holds its word: on a small card it may reach into the gap beside it.
     const float tagWidth = std::min(step * 0.98f, std::max(std::min(width * 0.9f, 100.0f), heldSize * 0.8f * 3.4f));
-    Engine::Image* held = Engine::UI::NewImage(object, "Held" + std::to_string(slot), "ui_pill",
-                                               At(x, y, tag ? tagWidth : width * 0.7f, tag ? heldSize + 8 : kCopyHeldStrip * unit),
-                                               kHeldColor);
+    const Engine::UI::Place place = !tag         ? At(x, y, width * 0.7f, kCopyHeldStrip * unit)
+                                    : marksAbove ? At(x, y, tagWidth, heldSize + 8)
+                                                 : HeldTagOverTopEdge(x, width, step * 0.49f, y, tagWidth, heldSize + 8);
+    Engine::Image* held = Engine::UI::NewImage(object, "Held" + std::to_string(slot), "ui_pill", place, kHeldColor);
     held->raycastTarget = false;
     if (tag) {
       // Dark ink on the gold tag needs no shadow: a shadow doubled the word.

@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ReadableInk.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuild.h"
@@ -89,8 +90,10 @@ Engine::Prefab NextIcon(int m) {
             auto* toggle = root.AddComponent<VornicYorrelGreyToggle>();
             toggle->betMaxSprite = toggle->greySprite = "ui_round";
             toggle->image = face;
-            Engine::UI::NewText(&root, "Value", std::to_string(m) + "X", Engine::UI::Fill(-2), Bold(kLeastType, Color::FromBytes(30, 20, 10)))
-                ->raycastTarget = false;
+            // Dark ink on the gold face, without the dark edge that blurred it into a blot on the gold.
+            Engine::UI::TextStyle value = Bold(kLeastType, Engine::kDarkInk);
+            value.shadow = false;
+            Engine::UI::NewText(&root, "Value", std::to_string(m) + "X", Engine::UI::Fill(-2), value)->raycastTarget = false;
           }};
 }
 

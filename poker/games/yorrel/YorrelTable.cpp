@@ -51,7 +51,10 @@ constexpr float kCardAspect = 150.0f / 210.0f;
 constexpr float kCardGap = 1.08f;      // card step over card width
 constexpr float kLabelBand = 44;       // above and below a grid: the dealt hand, the win message, the pay box
 constexpr float kEdgeColumn = 34;      // the bet markers' column at each side of a grid
-constexpr float kLineWidth = 5;
+// A line's stroke: 5 units on a full-size card, thinner on a small copy's, where at 5 it hid half a card's corner
+// index where it crossed it.
+constexpr float kLineWidth = 5, kLineShare = 0.05f;
+float LineWidth(const float cardWidth) { return std::min(kLineWidth, std::max(2.0f, cardWidth * kLineShare)); }
 constexpr Color kCream = Color::FromBytes(244, 238, 222);
 constexpr Color kLabelBack = Color(0.03f, 0.05f, 0.12f, 0.85f);
 constexpr Color kGold = Color::FromBytes(255, 215, 90);
@@ -84,11 +87,12 @@ float LineY(std::string_view shape, int column, float rowStep) {
 }
 
 // A straight piece of a drawn line from a to b.
-Engine::Image* Segment(GameObject* parent, const std::string& name, Engine::Vector2 a, Engine::Vector2 b, Color color) {
+Engine::Image* Segment(GameObject* parent, const std::string& name, Engine::Vector2 a, Engine::Vector2 b, Color color,
+                       float width) {
   const float dx = b.x - a.x, dy = b.y - a.y;
   const float length = std::sqrt(dx * dx + dy * dy);
   Engine::Image* piece = Engine::UI::NewImage(parent, name, "ui_white",
-                                              At((a.x + b.x) / 2, (a.y + b.y) / 2, length + kLineWidth / 2, kLineWidth), color);
+                                              At((a.x + b.x) / 2, (a.y + b.y) / 2, length + width / 2, width), color);
   piece->raycastTarget = false;
   piece->gameObject()->transform.localEulerAngles.z = static_cast<float>(std::atan2(dy, dx) * 180.0 / std::numbers::pi);
   piece->gameObject()->AddComponent<YorrelLineRenderer>();
@@ -195,8 +199,8 @@ YorrelCardHighlightBehaviour* BuildLines(GameObject* lines, const ReelTableDesig
       const float half = g.step / 2;
       const float left = c == 0 ? y : (y + LineY(shape, c - 1, g.rowStep)) / 2;
       const float right = c == 4 ? y : (y + LineY(shape, c + 1, g.rowStep)) / 2;
-      Engine::Image* in = Segment(mark, "In", {-half, left - y}, {0, 0}, color);
-      Engine::Image* out = Segment(mark, "Out", {0, 0}, {half, right - y}, color);
+      Engine::Image* in = Segment(mark, "In", {-half, left - y}, {0, 0}, color, LineWidth(g.cardWidth));
+      Engine::Image* out = Segment(mark, "Out", {0, 0}, {half, right - y}, color, LineWidth(g.cardWidth));
       manager->cardEmptyLines[static_cast<size_t>(c)] = mark;
       manager->highlightData.emptyCards.emplace_back(AddHighlight(*mark, nullptr, {in, out}));
     }

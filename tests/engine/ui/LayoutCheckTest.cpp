@@ -249,7 +249,27 @@ struct Experiment {
   std::function<void(GameObject* canvas)> build;
   std::vector<std::string> faults;  // each fault's Describe() up to its numbers
   std::optional<Color> behind = {};
+  Testing::LayoutCheck::Wanted wanted = {};
+  bool spotsAreContent = false;  // a small keno board's spots ("Spot#") are content, as the sweeps mark them
 };
+
+// A hand of five cards as a table lays hand 0 out, HELD tags over the top edges of the first and third cards, wanted
+// there as the tables' list has it; `index` puts the first tag over its card's corner index.
+void HeldHand(GameObject* c, bool index) {
+  GameObject* hand = UI::NewRect(c, "Hand0", UI::At(0, 0, 800, 210))->gameObject();
+  const char* cards[] = {"card_6S", "card_KH", "card_QS", "card_JS", "card_10S"};
+  for (int k = 0; k < 5; ++k)
+    UI::NewImage(hand, "Card" + std::to_string(k), cards[k], UI::At(160.0f * static_cast<float>(k - 2), 0, 150, 210));
+  // Over the top edge: centred (its left end across the index) or clear of the index to its right.
+  for (const int k : {0, 2}) {
+    const float x = 160.0f * static_cast<float>(k - 2) + (index && k == 0 ? -30 : 30);
+    Image* held = UI::NewImage(hand, "Held" + std::to_string(k), "ui_pill", UI::At(x, 95, 90, 30), Color::FromBytes(255, 215, 90));
+    UI::NewText(held->gameObject(), "Label", "HELD", UI::Fill(), {.size = 18, .color = Color::FromBytes(70, 40, 0)});
+  }
+}
+bool HeldOverItsCard(const GameObject& covered, const GameObject& cover) {
+  return cover.name().starts_with("Held") && covered.name().starts_with("Card");
+}
 
 // A gold plate and gold type: Tirwell's plate colour and a gold a shade lighter (1.4:1).
 constexpr Color kPlateGold = Color::FromBytes(176, 132, 40), kTypeGold = Color::FromBytes(222, 178, 72);
@@ -294,13 +314,66 @@ const Experiment kExperiments[] = {
      },
      {"Canvas/Hand0/Card3 \"card_JS\": covered by Canvas/Plate",
       "Canvas/Hand0/Card4 \"card_10S\": covered by Canvas/Plate"}},
+    {"Pollandy's banner with its last letter under the six-card pays panel (one letter of 44)",
+     [](GameObject* c) {
+       Text* banner = UI::NewText(c, "Banner", "SIXTH CARD ON: EVERY HAND DRAWS A SIXTH CARD", UI::At(0, 0, 800, 36),
+                                  {.size = 17, .align = TextAnchor::MiddleLeft});
+       // The panel's left edge two thirds into the last letter.
+       const float end = -400 + banner->Layout().lines.at(0).width;
+       UI::NewImage(c, "SixCardPays", "ui_panel", UI::At(end - 8 + 150, 0, 300, 200));
+     },
+     {"Canvas/Banner \"SIXTH CARD ON: EVERY HAND DRAWS A SIXTH CARD\": covered by Canvas/SixCardPays"}},
+    {"the same banner running past its pill's round end",
+     [](GameObject* c) {
+       Image* pill = UI::NewImage(c, "BannerOn", "ui_pill", UI::At(0, 0, 420, 36), Color::FromBytes(128, 40, 160));
+       UI::NewText(pill->gameObject(), "Text", "SIXTH CARD ON: EVERY HAND DRAWS A SIXTH CARD", UI::Fill(), {.size = 17})
+           ->horizontalOverflow = HorizontalWrapMode::Overflow;
+     },
+     {"Canvas/BannerOn/Text \"SIXTH CARD ON: EVERY HAND DRAWS A SIXTH CARD\": past its box",
+      "Canvas/BannerOn/Text \"SIXTH CARD ON: EVERY HAND DRAWS A SIXTH CARD\": past its plate Canvas/BannerOn"}},
+    {"hand 0's HELD tag over its card's corner index, though the design lays the tag over the card",
+     [](GameObject* c) { HeldHand(c, true); },
+     {"Canvas/Hand0/Card0 \"card_6S\": covered by Canvas/Hand0/Held0"},
+     {},
+     &HeldOverItsCard},
+    {"the keno frame's saved-rounds label, reading ROUNDS NOT SAVED, where the draw panel's DRAW stands",
+     [](GameObject* c) {
+       GameObject* draw = UI::NewImage(c, "Draw", "ui_panel", UI::At(0, 0, 340, 490))->gameObject();
+       UI::NewText(draw, "Caption", "DRAW", UI::At(UI::Anchor::Top, 0, -8, 300, 30), {.size = 20});
+       UI::NewText(draw, "NotSaved", "ROUNDS NOT SAVED", UI::At(UI::Anchor::Top, 0, -6, 320, 34), {.size = 17});
+     },
+     {"Canvas/Draw/Caption \"DRAW\": runs into another text Canvas/Draw/NotSaved"}},
+    {"a cabinet's small board grown 1.25 times as it draws, over its neighbour's top row of spots",
+     [](GameObject* c) {
+       for (int k = 0; k < 2; ++k) {
+         GameObject* board = UI::NewImage(c, "Slave" + std::to_string(k), "ui_round", UI::At(0, 75 - 149.0f * static_cast<float>(k), 113, 139),
+                                          Color::FromBytes(20, 30, 70))->gameObject();
+         for (int n = 0; n < 10; ++n)
+           UI::NewImage(board, "Spot" + std::to_string(n), "ui_circle", UI::At(-47 + 10.5f * static_cast<float>(n), 60, 8, 8),
+                        Color::FromBytes(60, 90, 160));
+       }
+       // The board drawing comes forward: drawn last, at the focus scale.
+       GameObject* drawing = c->Find("Slave0");
+       drawing->SetAsLastSibling();
+       drawing->transform.localScale = {1.25f, 1.25f, 1};
+     },
+     {"Canvas/Slave1/Spot0 \"ui_circle\": covered by Canvas/Slave0", "Canvas/Slave1/Spot1 \"ui_circle\": covered by Canvas/Slave0",
+      "Canvas/Slave1/Spot2 \"ui_circle\": covered by Canvas/Slave0", "Canvas/Slave1/Spot3 \"ui_circle\": covered by Canvas/Slave0",
+      "Canvas/Slave1/Spot4 \"ui_circle\": covered by Canvas/Slave0", "Canvas/Slave1/Spot5 \"ui_circle\": covered by Canvas/Slave0",
+      "Canvas/Slave1/Spot6 \"ui_circle\": covered by Canvas/Slave0", "Canvas/Slave1/Spot7 \"ui_circle\": covered by Canvas/Slave0",
+      "Canvas/Slave1/Spot8 \"ui_circle\": covered by Canvas/Slave0", "Canvas/Slave1/Spot9 \"ui_circle\": covered by Canvas/Slave0"},
+     {},
+     {},
+     true},
 };
 
 TEST(LayoutCheckTest, FailsEachExperimentThatOncePassed) {
   for (const Experiment& test : kExperiments) {
     SCOPED_TRACE(test.what);
     std::vector<std::string> found;
-    for (const Testing::LayoutFault& fault : Check(test.build, test.behind)) {
+    const auto spots = [](const GameObject& object) { return object.name().starts_with("Spot"); };
+    for (const Testing::LayoutFault& fault :
+         Check(test.build, test.behind, test.wanted, test.spotsAreContent ? spots : Testing::LayoutCheck::Content{})) {
       const std::string said = fault.Describe();
       found.push_back(said.substr(0, said.find(" (")));
     }
@@ -371,6 +444,27 @@ TEST(LayoutCheckTest, AWantedOverlayIsNotReported) {
   Testing::LayoutCheck check;
   EXPECT_EQ(check.Run().size(), 1u);
   EXPECT_TRUE(check.Run([](const GameObject&, const GameObject& cover) { return cover.name() == "Banner"; }).empty());
+}
+
+// Beside a wanted overlay a text is read as it stands: what stays in sight of a faint label is faint still, while
+// a label mostly under the overlay waits unread.
+TEST(LayoutCheckTest, WhatAWantedOverlayLeavesInSightIsReadForContrast) {
+  const auto banner = [](const GameObject&, const GameObject& cover) { return cover.name() == "Banner"; };
+  const auto kinds = [](const std::vector<Testing::LayoutFault>& faults) {
+    std::vector<Kind> found;
+    for (const Testing::LayoutFault& fault : faults) found.push_back(fault.kind);
+    return found;
+  };
+  for (const float width : {100.0f, 200.0f, 320.0f}) {
+    SCOPED_TRACE("a banner " + std::to_string(static_cast<int>(width)) + " wide");
+    const auto faults = Check(
+        [width](GameObject* c) {
+          UI::NewText(c, "Label", "GAME OVER", UI::At(0, 0, 300, 50), {.size = 30});
+          UI::NewImage(c, "Banner", "ui_white", UI::At(-150 + width / 2, 0, width, 60), Color::FromBytes(200, 30, 40));
+        },
+        kLight, banner);
+    EXPECT_EQ(kinds(faults), width < 150 ? std::vector<Kind>{Kind::Faint} : std::vector<Kind>{});
+  }
 }
 
 }  // namespace
