@@ -700,21 +700,28 @@ std::vector<Bet> BetsOf(const std::string& scene, bool everyPaytable) {
   return taken;
 }
 
+namespace {
+// Plays `rounds` rounds at the bet on a table that has chosen its paytable, each dealt `forced` where one is given;
+// false, with the round counted stuck, where one would not end.
+bool PlayRounds(Table& table, const Bet& bet, std::int64_t rounds, const std::array<int, 5>* forced, Tally& tally,
+                const std::function<void()>& afterRound) {
+  for (std::int64_t round = 0; round < rounds; ++round) {
+    if (!table.Round(bet, tally, forced)) {
+      ++tally.stuck;
+      return false;
+    }
+    if (afterRound) afterRound();
+  }
+  return true;
+}
+}  // namespace
+
 Tally Play(const std::string& scene, const Bet& bet, std::int64_t rounds, int seed,
            const std::function<void()>& afterRound) {
   Table table(scene, seed);
   Tally tally;
-  if (!table.Choose(bet.paytable)) {
-    tally.stuck = 1;
-    return tally;
-  }
-  for (std::int64_t round = 0; round < rounds; ++round) {
-    if (!table.Round(bet, tally)) {
-      ++tally.stuck;
-      break;
-    }
-    if (afterRound) afterRound();
-  }
+  if (!table.Choose(bet.paytable)) tally.stuck = 1;
+  else PlayRounds(table, bet, rounds, nullptr, tally, afterRound);
   return tally;
 }
 
@@ -726,15 +733,8 @@ Tally PlayRarePrizes(const std::string& scene, const Bet& bet, int perRow, int s
     tally.stuck = 1;
     return tally;
   }
-  const std::vector<std::array<int, 5>> hands = table.PayRowHands();
-  for (const std::array<int, 5>& hand : hands)
-    for (int round = 0; round < perRow; ++round) {
-      if (!table.Round(bet, tally, &hand)) {
-        ++tally.stuck;
-        return tally;
-      }
-      if (afterRound) afterRound();
-    }
+  for (const std::array<int, 5>& hand : table.PayRowHands())
+    if (!PlayRounds(table, bet, perRow, &hand, tally, afterRound)) break;
   return tally;
 }
 
