@@ -224,9 +224,8 @@ ChappowKenoBoardPays* SmallStrip(ChappowKenoSlaveBoard& slave) {
   const auto line = [&](int at, const char* text, const char* name) {
     const float y = -(under + Cabinet::kSlaveLine * static_cast<float>(at));
     const UI::TextStyle style{.size = Cabinet::kSmallestRead, .color = kCream, .align = TextAnchor::MiddleLeft, .style = FontStyle::Bold, .font = kSmallBoardFont};
-    return CaptionAndFigure(strip, name, text, UI::At(Anchor::TopLeft, left + Cabinet::kSlaveLineInset - 2, y, width * 0.5f, Cabinet::kSlaveLine),
-                            UI::At(Anchor::TopLeft, left + width * 0.3f, y, width * 0.7f - Cabinet::kSlaveLineInset + 2, Cabinet::kSlaveLine),
-                            style);
+    return CaptionAndFigure(strip, name, text, UI::At(Anchor::TopLeft, left + 4, y, width * 0.5f, Cabinet::kSlaveLine),
+                            UI::At(Anchor::TopLeft, left + width * 0.3f, y, width * 0.7f - 4, Cabinet::kSlaveLine), style);
   };
   pays->nextHits = line(0, "NEXT", "TXT_NextHits");
   pays->nextPays = line(1, "PAYS", "TXT_NextPays");

@@ -280,12 +280,12 @@ void Dashboard(GameObject* parent, const UI::Place& place, int size, bool stacke
     const float x = third * static_cast<float>(i);
     const float y = -line * static_cast<float>(at);
     Text* caption = Label(dashboard, Str("Caption", i), captions[i],
-                          stacked ? TopLeft(kSlaveLineInset - 2, y, place.size.x * 0.5f, line)
+                          stacked ? TopLeft(4, y, place.size.x * 0.5f, line)
                                   : TopLeft(x + figure - space - captionWidth, 0, captionWidth, place.size.y),
                           stacked ? size : std::max(6, size - 3), stacked ? kCream : kCaption,
                           stacked ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
     Text* value = Label(dashboard, names[i], "",
-                        stacked ? TopLeft(place.size.x * 0.3f, y, place.size.x * 0.7f - kSlaveLineInset + 2, line)
+                        stacked ? TopLeft(place.size.x * 0.3f, y, place.size.x * 0.7f - 4, line)
                                 : TopLeft(x + figure, 0, third * 0.58f, place.size.y),
                         size, Color::white(), stacked ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft);
     // A stacked line is as tall as its capitals and digits need, a hair under the font's full line.
@@ -337,9 +337,10 @@ OstrelGlendorKenoSlaveBoard* SlaveBoard(GameObject& slaves, int index, const Cab
   const float x = static_cast<float>(column) * (width + kSlaveSpacing), y = -static_cast<float>(row) * (height + kSlaveSpacing);
   GameObject* root = UI::NewSortingCanvas(&slaves, Str("Slave", index), kSlaveSorting);
   CentredAt(x, y, width, height).ApplyTo(RectTransform::On(*root));
-  // The whole board is the button that brings it forward.
+  // The whole board is the button that brings it forward. Square: a round corner cut the ends of the dashboard's
+  // lines at the board's foot, and the board has no width to keep them clear of it at its largest figures.
   auto* back = root->AddComponent<Image>();
-  back->SetSprite("ui_round");
+  back->SetSprite("ui_white");
   back->color = d.boardColor;
   root->AddComponent<Button>();
   auto* shadow = root->AddComponent<Shadow>();

@@ -113,10 +113,6 @@ inline constexpr Engine::Vector2 kBoardRoom{726, 438};
 // capitals must stand 8.5 pixels, 1/90 of 768), and the height of one of a slave board's lines at that type.
 inline constexpr int kSmallestRead = 15;
 inline constexpr float kSlaveLine = 17;
-// How far a slave board's lines keep in from its sides: its plate's round corners (24 px on the screen, 30 units
-// where the stage is drawn at 0.8) cut the ends of the lines at its foot, and a caption or figure set closer runs
-// past them.
-inline constexpr float kSlaveLineInset = 16;
 Engine::Vector2 MainBoardSize(int boards);
 
 void BuildCabinetTable(Engine::Scene& scene, const CabinetDesign& design);

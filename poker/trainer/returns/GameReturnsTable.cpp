@@ -70,12 +70,12 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Crandish, F::F0SF0, 98.19, K::Exact, 0, 0.00, 18231055378321079342ull, 0ull},  // Crandish_ROOT
     {G::Crandish, F::F4SF1, 99.55, K::Exact, 0, 0.00, 5928849466714383303ull, 0ull},  // Crandish_ROOT
     {G::Crandish, F::F7SF2, 99.26, K::Exact, 0, 0.00, 2717701194190222032ull, 0ull},  // Crandish_ROOT
-    {G::Delvoni, F::F0SF0, 93.01, K::Measured, 50000, 1.24, 13937001975600218604ull, 11658142811018671343ull},  // Delvoni_ROOT
-    {G::Delvoni, F::F10SF0, 94.59, K::Measured, 177603, 1.48, 3290593233051197614ull, 13567549115913844ull},  // Delvoni_ROOT
-    {G::Delvoni, F::F1SF0, 94.20, K::Measured, 55222, 1.39, 2577618988687193834ull, 9686054022886432707ull},  // Delvoni_ROOT
-    {G::Delvoni, F::F3SF0, 97.17, K::Measured, 167888, 1.36, 5250705302261299551ull, 6693259207746987129ull},  // Delvoni_ROOT
-    {G::Delvoni, F::F4SF0, 96.66, K::Measured, 160200, 1.38, 7315595692167876552ull, 6024532403793432434ull},  // Delvoni_ROOT
-    {G::Delvoni, F::F9SF1, 96.73, K::Measured, 191433, 1.37, 13295304311206051729ull, 6802142341043524592ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F0SF0, 93.01, K::Measured, 50000, 1.24, 7555284559857429909ull, 11658142811018671343ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F10SF0, 94.59, K::Measured, 177603, 1.48, 13090494541110437959ull, 13567549115913844ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F1SF0, 94.20, K::Measured, 55222, 1.39, 10909956752847280603ull, 9686054022886432707ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F3SF0, 97.17, K::Measured, 167888, 1.36, 1711062349450632210ull, 6693259207746987129ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F4SF0, 96.66, K::Measured, 160200, 1.38, 9424592395111800617ull, 6024532403793432434ull},  // Delvoni_ROOT
+    {G::Delvoni, F::F9SF1, 96.73, K::Measured, 191433, 1.37, 15414042931466964828ull, 6802142341043524592ull},  // Delvoni_ROOT
     {G::DelvoniHigh, F::F0SF0, 95.22, K::Measured, 355884, 1.44, 12627170387682914573ull, 13797108068320696391ull},  // DelvoniHigh_5H
     {G::DelvoniHigh, F::F1SF0, 98.37, K::Measured, 953703, 1.43, 6642986298000287439ull, 17360513063304648545ull},  // DelvoniHigh_5H
     {G::DelvoniHigh, F::F4SF0, 96.63, K::Measured, 1521467, 1.42, 6649776785017481553ull, 18103988612552185252ull},  // DelvoniHigh_5H
@@ -202,21 +202,21 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Heliorn, F::F9SF1, 80.93, K::Measured, 324957, 1.44, 5752628600550643712ull, 13545210047594573187ull},  // Heliorn_3H_DW
     {G::Heliorn, F::F9SF2, 80.42, K::Measured, 337407, 1.43, 4734239770799189568ull, 5212715880000288464ull},  // Heliorn_3H_DW
     {G::Heliorn, F::F9SF3, 79.47, K::Measured, 355201, 1.41, 12521175691927490678ull, 15951969613006766463ull},  // Heliorn_3H_DW
-    {G::Hobrenn, F::F0SF0, 97.04, K::Exact, 0, 0.00, 17231429455619665053ull, 0ull},  // Hobrenn_ROOT
-    {G::Hobrenn, F::F0SF1, 95.87, K::Exact, 0, 0.00, 14127495228957707562ull, 0ull},  // Hobrenn_ROOT
-    {G::Hobrenn, F::F0SF3, 95.07, K::Exact, 0, 0.00, 5131890624847798914ull, 0ull},  // Hobrenn_ROOT
-    {G::Hobrenn, F::F10SF0, 95.33, K::Exact, 0, 0.00, 11019846527016631143ull, 0ull},  // Hobrenn_10H_DWB
-    {G::Hobrenn, F::F1SF0, 96.38, K::Exact, 0, 0.00, 6911736762951186491ull, 0ull},  // Hobrenn_10H_BP
-    {G::Hobrenn, F::F3SF0, 98.26, K::Exact, 0, 0.00, 15569546132967263362ull, 0ull},  // Hobrenn_10H_DB
-    {G::Hobrenn, F::F4SF0, 97.58, K::Exact, 0, 0.00, 16602348991466417137ull, 0ull},  // Hobrenn_10H_DDB
-    {G::Hobrenn, F::F9SF1, 95.40, K::Exact, 0, 0.00, 6377324695367145476ull, 0ull},  // Hobrenn_10H_DW
-    {G::Hobrenn, F::F9SF2, 94.79, K::Exact, 0, 0.00, 12127429734500163012ull, 0ull},  // Hobrenn_10H_DW
-    {G::Jundrel, F::F0SF1, 98.449807571304774, K::Plain, 0, 0.00, 6369900675879659856ull, 4703663130131384491ull},  // Jundrel_ROOT
-    {G::Jundrel, F::F0SF3, 97.298433750558743, K::Plain, 0, 0.00, 14278235094011356008ull, 9231749098916421800ull},  // Jundrel_ROOT
-    {G::Jundrel, F::F0SF4, 96.147209488610883, K::Plain, 0, 0.00, 9826387486730140627ull, 7703887581049890088ull},  // Jundrel_ROOT
-    {G::Kaldry, F::F0SF0, 99.543904369512248, K::Plain, 0, 0.00, 8461068090720353576ull, 3104910692007355023ull},  // Kaldry_ROOT
-    {G::Kaldry, F::F0SF1, 98.449807571304774, K::Plain, 0, 0.00, 1866448685020980851ull, 14485134352589269628ull},  // Kaldry_ROOT
-    {G::Kaldry, F::F0SF3, 97.298433750558743, K::Plain, 0, 0.00, 17982398415004515643ull, 438073309256254241ull},  // Kaldry_ROOT
+    {G::Hobrenn, F::F0SF0, 97.04, K::Exact, 0, 0.00, 705066019488380286ull, 0ull},  // Hobrenn_ROOT
+    {G::Hobrenn, F::F0SF1, 95.87, K::Exact, 0, 0.00, 10189997504872827553ull, 0ull},  // Hobrenn_ROOT
+    {G::Hobrenn, F::F0SF3, 95.07, K::Exact, 0, 0.00, 12225071087889923449ull, 0ull},  // Hobrenn_ROOT
+    {G::Hobrenn, F::F10SF0, 95.33, K::Exact, 0, 0.00, 883586164322421452ull, 0ull},  // Hobrenn_10H_DWB
+    {G::Hobrenn, F::F1SF0, 96.38, K::Exact, 0, 0.00, 843212535585668008ull, 0ull},  // Hobrenn_10H_BP
+    {G::Hobrenn, F::F3SF0, 98.26, K::Exact, 0, 0.00, 4215982522299836281ull, 0ull},  // Hobrenn_10H_DB
+    {G::Hobrenn, F::F4SF0, 97.58, K::Exact, 0, 0.00, 6402096045117699562ull, 0ull},  // Hobrenn_10H_DDB
+    {G::Hobrenn, F::F9SF1, 95.40, K::Exact, 0, 0.00, 1485023091653974711ull, 0ull},  // Hobrenn_10H_DW
+    {G::Hobrenn, F::F9SF2, 94.79, K::Exact, 0, 0.00, 4801449064228855159ull, 0ull},  // Hobrenn_10H_DW
+    {G::Jundrel, F::F0SF1, 98.449807571304774, K::Plain, 0, 0.00, 618526360269436472ull, 4703663130131384491ull},  // Jundrel_ROOT
+    {G::Jundrel, F::F0SF3, 97.298433750558743, K::Plain, 0, 0.00, 11123189024529574032ull, 9231749098916421800ull},  // Jundrel_ROOT
+    {G::Jundrel, F::F0SF4, 96.147209488610883, K::Plain, 0, 0.00, 5951419653638676479ull, 7703887581049890088ull},  // Jundrel_ROOT
+    {G::Kaldry, F::F0SF0, 99.543904369512248, K::Plain, 0, 0.00, 15964802675527579779ull, 3104910692007355023ull},  // Kaldry_ROOT
+    {G::Kaldry, F::F0SF1, 98.449807571304774, K::Plain, 0, 0.00, 16004226019810458572ull, 14485134352589269628ull},  // Kaldry_ROOT
+    {G::Kaldry, F::F0SF3, 97.298433750558743, K::Plain, 0, 0.00, 11978624148906532228ull, 438073309256254241ull},  // Kaldry_ROOT
     {G::Kordessa, F::F0SF0, 99.543904369512248, K::Plain, 0, 0.00, 7232834471124984308ull, 2772171578798487937ull},  // Kordessa_ROOT
     {G::Kordessa, F::F0SF1, 98.449807571304774, K::Plain, 0, 0.00, 12936697097945438827ull, 10155112171054013999ull},  // Kordessa_ROOT
     {G::Kordessa, F::F0SF3, 97.298433750558743, K::Plain, 0, 0.00, 7934635230687982531ull, 11574487213496977081ull},  // Kordessa_ROOT
@@ -302,9 +302,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::MorvaneWheel, F::F1SF0, 99.165973187233519, K::Plain, 0, 0.00, 2473382051586758141ull, 2081543167146957801ull},  // MorvaneWheel_100H_BP
     {G::MorvaneWheel, F::F4SF0, 100.0669561695405, K::Plain, 0, 0.00, 1710030671598950691ull, 6557372359879688752ull},  // MorvaneWheel_100H_DDB
     {G::MorvaneWheel, F::F9SF1, 99.728294651660846, K::Plain, 0, 0.00, 929587790950418598ull, 2509821835497765208ull},  // MorvaneWheel_100H_DW
-    {G::Nesbro, F::F0SF0, 99.543904369512248, K::Plain, 0, 0.00, 11443762623766700384ull, 5717053488484256334ull},  // Nesbro_ROOT
-    {G::Nesbro, F::F0SF1, 98.449807571304774, K::Plain, 0, 0.00, 16766800085031791215ull, 15926390608657664582ull},  // Nesbro_ROOT
-    {G::Nesbro, F::F0SF3, 97.298433750558743, K::Plain, 0, 0.00, 7490286401543860023ull, 15255157655856839198ull},  // Nesbro_ROOT
+    {G::Nesbro, F::F0SF0, 99.543904369512248, K::Plain, 0, 0.00, 9784677450379101011ull, 5717053488484256334ull},  // Nesbro_ROOT
+    {G::Nesbro, F::F0SF1, 98.449807571304774, K::Plain, 0, 0.00, 14481501586818104196ull, 15926390608657664582ull},  // Nesbro_ROOT
+    {G::Nesbro, F::F0SF3, 97.298433750558743, K::Plain, 0, 0.00, 1416954482223864892ull, 15255157655856839198ull},  // Nesbro_ROOT
     {G::Noxabel, F::F0SF0, 96.61, K::Measured, 200000, 1.41, 3123407377801008205ull, 4089604233492065481ull},  // Noxabel_ROOT
     {G::Noxabel, F::F0SF1, 94.46, K::Measured, 200000, 1.30, 17598778095561801000ull, 7206835778727218544ull},  // Noxabel_ROOT
     {G::Noxabel, F::F0SF3, 93.87, K::Measured, 226836, 1.39, 16099854831069656685ull, 1030399346885894747ull},  // Noxabel_ROOT
@@ -341,9 +341,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Pimsell, F::F3SF0, 97.62, K::Exact, 0, 0.00, 463256448237742148ull, 0ull},  // Pimsell_ROOT
     {G::Pimsell, F::F3SF1, 97.08, K::Exact, 0, 0.00, 6345124762093747873ull, 0ull},  // Pimsell_ROOT
     {G::Pimsell, F::F3SF2, 96.43, K::Exact, 0, 0.00, 9827617409633931329ull, 0ull},  // Pimsell_ROOT
-    {G::Pollandy, F::F0SF0, 99.70, K::Exact, 0, 0.00, 11544289180440920077ull, 0ull},  // Pollandy_ROOT
-    {G::Pollandy, F::F0SF1, 97.84, K::Exact, 0, 0.00, 12673203082724553862ull, 0ull},  // Pollandy_ROOT
-    {G::Pollandy, F::F0SF3, 96.30, K::Exact, 0, 0.00, 15565632036671770836ull, 0ull},  // Pollandy_ROOT
+    {G::Pollandy, F::F0SF0, 99.70, K::Exact, 0, 0.00, 18225137864430515408ull, 0ull},  // Pollandy_ROOT
+    {G::Pollandy, F::F0SF1, 97.84, K::Exact, 0, 0.00, 1436770473711425219ull, 0ull},  // Pollandy_ROOT
+    {G::Pollandy, F::F0SF3, 96.30, K::Exact, 0, 0.00, 1103038466983775713ull, 0ull},  // Pollandy_ROOT
     {G::Quibben, F::F0SF0, 99.76, K::Exact, 0, 0.00, 8500847829964934705ull, 0ull},  // Quibben_ROOT
     {G::Quibben, F::F0SF1, 98.66, K::Exact, 0, 0.00, 9576165294068242558ull, 0ull},  // Quibben_ROOT
     {G::Quibben, F::F0SF3, 97.51, K::Exact, 0, 0.00, 8297620537973108966ull, 0ull},  // Quibben_ROOT
@@ -359,12 +359,12 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Sulvane, F::F0SF0, 98.41, K::Measured, 166972, 1.38, 7940936542106078356ull, 14153232441716998703ull},  // Sulvane_5H
     {G::Sulvane, F::F0SF1, 98.45, K::Measured, 268487, 1.19, 14259139596349130235ull, 3842110535863338218ull},  // Sulvane_5H
     {G::Sulvane, F::F0SF3, 97.22, K::Measured, 160107, 1.49, 14690149399650532499ull, 302585262908057513ull},  // Sulvane_5H
-    {G::SuperGastrel, F::F0SF0, 91.70, K::Measured, 130829, 1.37, 3062832839119660549ull, 8089676930789289401ull},  // SuperGastrel_ROOT
-    {G::SuperGastrel, F::F0SF1, 88.92, K::Measured, 77745, 1.31, 4759211242884534466ull, 18306212452592054510ull},  // SuperGastrel_ROOT
-    {G::SuperGastrel, F::F0SF3, 89.11, K::Measured, 293747, 1.03, 14273261932489524202ull, 10228534074395892452ull},  // SuperGastrel_ROOT
-    {G::SuperGastrel, F::F9SF1, 90.66, K::Measured, 133025, 1.39, 16695051849135544716ull, 18358235983823857103ull},  // SuperGastrel_3H_DW
-    {G::SuperGastrel, F::F9SF2, 90.29, K::Measured, 162754, 1.42, 15173085489263188300ull, 946757932611688708ull},  // SuperGastrel_3H_DW
-    {G::SuperGastrel, F::F9SF3, 88.25, K::Measured, 100099, 1.48, 11514491435602767054ull, 9574539009544832713ull},  // SuperGastrel_3H_DW
+    {G::SuperGastrel, F::F0SF0, 91.70, K::Measured, 130829, 1.37, 14072301519159659795ull, 8089676930789289401ull},  // SuperGastrel_ROOT
+    {G::SuperGastrel, F::F0SF1, 88.92, K::Measured, 77745, 1.31, 9674707451596998148ull, 18306212452592054510ull},  // SuperGastrel_ROOT
+    {G::SuperGastrel, F::F0SF3, 89.11, K::Measured, 293747, 1.03, 577132547097425500ull, 10228534074395892452ull},  // SuperGastrel_ROOT
+    {G::SuperGastrel, F::F9SF1, 90.66, K::Measured, 133025, 1.39, 4487461914450153982ull, 18358235983823857103ull},  // SuperGastrel_3H_DW
+    {G::SuperGastrel, F::F9SF2, 90.29, K::Measured, 162754, 1.42, 3073888104945841086ull, 946757932611688708ull},  // SuperGastrel_3H_DW
+    {G::SuperGastrel, F::F9SF3, 88.25, K::Measured, 100099, 1.48, 12315737550718742408ull, 9574539009544832713ull},  // SuperGastrel_3H_DW
     {G::SuperGlendor, F::F0SF0, 97.73, K::Exact, 0, 0.00, 5836841999721849351ull, 0ull},  // SuperGlendor_ROOT
     {G::SuperGlendor, F::F0SF1, 96.84, K::Exact, 0, 0.00, 15522071360507246972ull, 0ull},  // SuperGlendor_ROOT
     {G::SuperGlendor, F::F0SF3, 95.87, K::Exact, 0, 0.00, 11633660572380404348ull, 0ull},  // SuperGlendor_ROOT
@@ -596,19 +596,19 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::VornicWheel, F::F0SF2, 113.05, K::Exact, 0, 0.00, 18193231173947467684ull, 0ull},  // VornicWheel_ROOT
     {G::VornicWheel, F::F0SF4, 108.61, K::Exact, 0, 0.00, 2458428653364523554ull, 0ull},  // VornicWheel_ROOT
     {G::VornicWheel, F::F0SF5, 104.84, K::Exact, 0, 0.00, 2666181383400611564ull, 0ull},  // VornicWheel_ROOT
-    {G::VornicYorrel, F::F0SF0, 99.76, K::Exact, 0, 0.00, 17784880033887092870ull, 0ull},  // VornicYorrel_ROOT
-    {G::VornicYorrel, F::F0SF1, 98.55, K::Exact, 0, 0.00, 4447573938830866329ull, 0ull},  // VornicYorrel_ROOT
-    {G::VornicYorrel, F::F0SF3, 97.40, K::Exact, 0, 0.00, 10846774120353834065ull, 0ull},  // VornicYorrel_ROOT
+    {G::VornicYorrel, F::F0SF0, 99.76, K::Exact, 0, 0.00, 11291736805597038217ull, 0ull},  // VornicYorrel_ROOT
+    {G::VornicYorrel, F::F0SF1, 98.55, K::Exact, 0, 0.00, 4240735523696023458ull, 0ull},  // VornicYorrel_ROOT
+    {G::VornicYorrel, F::F0SF3, 97.40, K::Exact, 0, 0.00, 7013999280637865082ull, 0ull},  // VornicYorrel_ROOT
     {G::Wendrak, F::F0SF0, 90.51, K::Measured, 691316, 1.39, 117887999732870192ull, 6825471175163185680ull},  // Wendrak_ROOT
     {G::Wendrak, F::F4SF0, 95.42, K::Measured, 429785, 1.45, 5935694857793710130ull, 2977545993315599802ull},  // Wendrak_ROOT
     {G::Wendrak, F::F7SF0, 92.57, K::Measured, 885835, 1.41, 1690765735366691794ull, 9528932388776876672ull},  // Wendrak_ROOT
     {G::Wendrak, F::F9SF1, 89.49, K::Measured, 368118, 1.43, 2448776701547438946ull, 4196423836454366624ull},  // Wendrak_ROOT
-    {G::Yorrel, F::F0SF0, 99.543904369512248, K::Plain, 0, 0.00, 8461068090720353576ull, 3104910692007355023ull},  // Yorrel_ROOT
-    {G::Yorrel, F::F0SF1, 98.449807571304774, K::Plain, 0, 0.00, 1866448685020980851ull, 14485134352589269628ull},  // Yorrel_ROOT
-    {G::Yorrel, F::F0SF3, 97.298433750558743, K::Plain, 0, 0.00, 17982398415004515643ull, 438073309256254241ull},  // Yorrel_ROOT
-    {G::YorrelDeluxe, F::F0SF0, 99.543904369512248, K::Plain, 0, 0.00, 1470539375788346807ull, 10351547175061872901ull},  // YorrelDeluxe_ROOT
-    {G::YorrelDeluxe, F::F0SF1, 98.449807571304774, K::Plain, 0, 0.00, 12565919406451875660ull, 4735822005119021130ull},  // YorrelDeluxe_ROOT
-    {G::YorrelDeluxe, F::F0SF3, 97.298433750558743, K::Plain, 0, 0.00, 6701980484485320196ull, 10869361225317065418ull},  // YorrelDeluxe_ROOT
+    {G::Yorrel, F::F0SF0, 99.543904369512248, K::Plain, 0, 0.00, 15964802675527579779ull, 3104910692007355023ull},  // Yorrel_ROOT
+    {G::Yorrel, F::F0SF1, 98.449807571304774, K::Plain, 0, 0.00, 16004226019810458572ull, 14485134352589269628ull},  // Yorrel_ROOT
+    {G::Yorrel, F::F0SF3, 97.298433750558743, K::Plain, 0, 0.00, 11978624148906532228ull, 438073309256254241ull},  // Yorrel_ROOT
+    {G::YorrelDeluxe, F::F0SF0, 99.543904369512248, K::Plain, 0, 0.00, 7425855189645961573ull, 10351547175061872901ull},  // YorrelDeluxe_ROOT
+    {G::YorrelDeluxe, F::F0SF1, 98.449807571304774, K::Plain, 0, 0.00, 9083022776456121070ull, 4735822005119021130ull},  // YorrelDeluxe_ROOT
+    {G::YorrelDeluxe, F::F0SF3, 97.298433750558743, K::Plain, 0, 0.00, 9936470037226482118ull, 10869361225317065418ull},  // YorrelDeluxe_ROOT
     {G::Zindrel, F::F0SF0, 99.96, K::Exact, 0, 0.00, 18381997905805015249ull, 0ull},  // Zindrel_ROOT
     {G::Zindrel, F::F0SF3, 99.48, K::Exact, 0, 0.00, 17274276686995995906ull, 0ull},  // Zindrel_ROOT
 };
