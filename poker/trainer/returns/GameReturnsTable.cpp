@@ -202,15 +202,15 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Heliorn, F::F9SF1, 80.93, K::Measured, 324957, 1.44, 5752628600550643712ull, 13545210047594573187ull},  // Heliorn_3H_DW
     {G::Heliorn, F::F9SF2, 80.42, K::Measured, 337407, 1.43, 4734239770799189568ull, 5212715880000288464ull},  // Heliorn_3H_DW
     {G::Heliorn, F::F9SF3, 79.47, K::Measured, 355201, 1.41, 12521175691927490678ull, 15951969613006766463ull},  // Heliorn_3H_DW
-    {G::Hobrenn, F::F0SF0, 97.04, K::Exact, 0, 0.00, 705066019488380286ull, 0ull},  // Hobrenn_ROOT
-    {G::Hobrenn, F::F0SF1, 95.87, K::Exact, 0, 0.00, 10189997504872827553ull, 0ull},  // Hobrenn_ROOT
-    {G::Hobrenn, F::F0SF3, 95.07, K::Exact, 0, 0.00, 12225071087889923449ull, 0ull},  // Hobrenn_ROOT
-    {G::Hobrenn, F::F10SF0, 95.33, K::Exact, 0, 0.00, 883586164322421452ull, 0ull},  // Hobrenn_10H_DWB
-    {G::Hobrenn, F::F1SF0, 96.38, K::Exact, 0, 0.00, 843212535585668008ull, 0ull},  // Hobrenn_10H_BP
-    {G::Hobrenn, F::F3SF0, 98.26, K::Exact, 0, 0.00, 4215982522299836281ull, 0ull},  // Hobrenn_10H_DB
-    {G::Hobrenn, F::F4SF0, 97.58, K::Exact, 0, 0.00, 6402096045117699562ull, 0ull},  // Hobrenn_10H_DDB
-    {G::Hobrenn, F::F9SF1, 95.40, K::Exact, 0, 0.00, 1485023091653974711ull, 0ull},  // Hobrenn_10H_DW
-    {G::Hobrenn, F::F9SF2, 94.79, K::Exact, 0, 0.00, 4801449064228855159ull, 0ull},  // Hobrenn_10H_DW
+    {G::Hobrenn, F::F0SF0, 97.04, K::Exact, 0, 0.00, 17231429455619665053ull, 0ull},  // Hobrenn_ROOT
+    {G::Hobrenn, F::F0SF1, 95.87, K::Exact, 0, 0.00, 14127495228957707562ull, 0ull},  // Hobrenn_ROOT
+    {G::Hobrenn, F::F0SF3, 95.07, K::Exact, 0, 0.00, 5131890624847798914ull, 0ull},  // Hobrenn_ROOT
+    {G::Hobrenn, F::F10SF0, 95.33, K::Exact, 0, 0.00, 11019846527016631143ull, 0ull},  // Hobrenn_10H_DWB
+    {G::Hobrenn, F::F1SF0, 96.38, K::Exact, 0, 0.00, 6911736762951186491ull, 0ull},  // Hobrenn_10H_BP
+    {G::Hobrenn, F::F3SF0, 98.26, K::Exact, 0, 0.00, 15569546132967263362ull, 0ull},  // Hobrenn_10H_DB
+    {G::Hobrenn, F::F4SF0, 97.58, K::Exact, 0, 0.00, 16602348991466417137ull, 0ull},  // Hobrenn_10H_DDB
+    {G::Hobrenn, F::F9SF1, 95.40, K::Exact, 0, 0.00, 6377324695367145476ull, 0ull},  // Hobrenn_10H_DW
+    {G::Hobrenn, F::F9SF2, 94.79, K::Exact, 0, 0.00, 12127429734500163012ull, 0ull},  // Hobrenn_10H_DW
     {G::Jundrel, F::F0SF1, 98.449807571304774, K::Plain, 0, 0.00, 618526360269436472ull, 4703663130131384491ull},  // Jundrel_ROOT
     {G::Jundrel, F::F0SF3, 97.298433750558743, K::Plain, 0, 0.00, 11123189024529574032ull, 9231749098916421800ull},  // Jundrel_ROOT
     {G::Jundrel, F::F0SF4, 96.147209488610883, K::Plain, 0, 0.00, 5951419653638676479ull, 7703887581049890088ull},  // Jundrel_ROOT
@@ -302,7 +302,7 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::MorvaneWheel, F::F1SF0, 99.165973187233519, K::Plain, 0, 0.00, 2473382051586758141ull, 2081543167146957801ull},  // MorvaneWheel_100H_BP
     {G::MorvaneWheel, F::F4SF0, 100.0669561695405, K::Plain, 0, 0.00, 1710030671598950691ull, 6557372359879688752ull},  // MorvaneWheel_100H_DDB
     {G::MorvaneWheel, F::F9SF1, 99.728294651660846, K::Plain, 0, 0.00, 929587790950418598ull, 2509821835497765208ull},  // MorvaneWheel_100H_DW
-    {G::Nesbro, F::F0SF0, 99.543904369512248, K::Plain, 0, 0.00, 9784677450379101011ull, 5717053488484256334ull},  // Nesbro_ROOT
+    {G::Nesbro, F::F0SF0, 99.543904369512248, K::Plain, 0, 0.00, 11443762623766700384ull, 5717053488484256334ull},  // Nesbro_ROOT
     {G::Nesbro, F::F0SF1, 98.449807571304774, K::Plain, 0, 0.00, 14481501586818104196ull, 15926390608657664582ull},  // Nesbro_ROOT
     {G::Nesbro, F::F0SF3, 97.298433750558743, K::Plain, 0, 0.00, 1416954482223864892ull, 15255157655856839198ull},  // Nesbro_ROOT
     {G::Noxabel, F::F0SF0, 96.61, K::Measured, 200000, 1.41, 3123407377801008205ull, 4089604233492065481ull},  // Noxabel_ROOT
@@ -341,9 +341,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Pimsell, F::F3SF0, 97.62, K::Exact, 0, 0.00, 463256448237742148ull, 0ull},  // Pimsell_ROOT
     {G::Pimsell, F::F3SF1, 97.08, K::Exact, 0, 0.00, 6345124762093747873ull, 0ull},  // Pimsell_ROOT
     {G::Pimsell, F::F3SF2, 96.43, K::Exact, 0, 0.00, 9827617409633931329ull, 0ull},  // Pimsell_ROOT
-    {G::Pollandy, F::F0SF0, 99.70, K::Exact, 0, 0.00, 18225137864430515408ull, 0ull},  // Pollandy_ROOT
-    {G::Pollandy, F::F0SF1, 97.84, K::Exact, 0, 0.00, 1436770473711425219ull, 0ull},  // Pollandy_ROOT
-    {G::Pollandy, F::F0SF3, 96.30, K::Exact, 0, 0.00, 1103038466983775713ull, 0ull},  // Pollandy_ROOT
+    {G::Pollandy, F::F0SF0, 99.70, K::Exact, 0, 0.00, 11544289180440920077ull, 0ull},  // Pollandy_ROOT
+    {G::Pollandy, F::F0SF1, 97.84, K::Exact, 0, 0.00, 12673203082724553862ull, 0ull},  // Pollandy_ROOT
+    {G::Pollandy, F::F0SF3, 96.30, K::Exact, 0, 0.00, 15565632036671770836ull, 0ull},  // Pollandy_ROOT
     {G::Quibben, F::F0SF0, 99.76, K::Exact, 0, 0.00, 8500847829964934705ull, 0ull},  // Quibben_ROOT
     {G::Quibben, F::F0SF1, 98.66, K::Exact, 0, 0.00, 9576165294068242558ull, 0ull},  // Quibben_ROOT
     {G::Quibben, F::F0SF3, 97.51, K::Exact, 0, 0.00, 8297620537973108966ull, 0ull},  // Quibben_ROOT
@@ -359,12 +359,12 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::Sulvane, F::F0SF0, 98.41, K::Measured, 166972, 1.38, 7940936542106078356ull, 14153232441716998703ull},  // Sulvane_5H
     {G::Sulvane, F::F0SF1, 98.45, K::Measured, 268487, 1.19, 14259139596349130235ull, 3842110535863338218ull},  // Sulvane_5H
     {G::Sulvane, F::F0SF3, 97.22, K::Measured, 160107, 1.49, 14690149399650532499ull, 302585262908057513ull},  // Sulvane_5H
-    {G::SuperGastrel, F::F0SF0, 91.70, K::Measured, 130829, 1.37, 14072301519159659795ull, 8089676930789289401ull},  // SuperGastrel_ROOT
-    {G::SuperGastrel, F::F0SF1, 88.92, K::Measured, 77745, 1.31, 9674707451596998148ull, 18306212452592054510ull},  // SuperGastrel_ROOT
-    {G::SuperGastrel, F::F0SF3, 89.11, K::Measured, 293747, 1.03, 577132547097425500ull, 10228534074395892452ull},  // SuperGastrel_ROOT
-    {G::SuperGastrel, F::F9SF1, 90.66, K::Measured, 133025, 1.39, 4487461914450153982ull, 18358235983823857103ull},  // SuperGastrel_3H_DW
-    {G::SuperGastrel, F::F9SF2, 90.29, K::Measured, 162754, 1.42, 3073888104945841086ull, 946757932611688708ull},  // SuperGastrel_3H_DW
-    {G::SuperGastrel, F::F9SF3, 88.25, K::Measured, 100099, 1.48, 12315737550718742408ull, 9574539009544832713ull},  // SuperGastrel_3H_DW
+    {G::SuperGastrel, F::F0SF0, 91.70, K::Measured, 130829, 1.37, 3062832839119660549ull, 8089676930789289401ull},  // SuperGastrel_ROOT
+    {G::SuperGastrel, F::F0SF1, 88.92, K::Measured, 77745, 1.31, 4759211242884534466ull, 18306212452592054510ull},  // SuperGastrel_ROOT
+    {G::SuperGastrel, F::F0SF3, 89.11, K::Measured, 293747, 1.03, 14273261932489524202ull, 10228534074395892452ull},  // SuperGastrel_ROOT
+    {G::SuperGastrel, F::F9SF1, 90.66, K::Measured, 133025, 1.39, 16695051849135544716ull, 18358235983823857103ull},  // SuperGastrel_3H_DW
+    {G::SuperGastrel, F::F9SF2, 90.29, K::Measured, 162754, 1.42, 15173085489263188300ull, 946757932611688708ull},  // SuperGastrel_3H_DW
+    {G::SuperGastrel, F::F9SF3, 88.25, K::Measured, 100099, 1.48, 11514491435602767054ull, 9574539009544832713ull},  // SuperGastrel_3H_DW
     {G::SuperGlendor, F::F0SF0, 97.73, K::Exact, 0, 0.00, 5836841999721849351ull, 0ull},  // SuperGlendor_ROOT
     {G::SuperGlendor, F::F0SF1, 96.84, K::Exact, 0, 0.00, 15522071360507246972ull, 0ull},  // SuperGlendor_ROOT
     {G::SuperGlendor, F::F0SF3, 95.87, K::Exact, 0, 0.00, 11633660572380404348ull, 0ull},  // SuperGlendor_ROOT
@@ -596,9 +596,9 @@ constexpr PaytableReturns::GameEntry kGames[] = {
     {G::VornicWheel, F::F0SF2, 113.05, K::Exact, 0, 0.00, 18193231173947467684ull, 0ull},  // VornicWheel_ROOT
     {G::VornicWheel, F::F0SF4, 108.61, K::Exact, 0, 0.00, 2458428653364523554ull, 0ull},  // VornicWheel_ROOT
     {G::VornicWheel, F::F0SF5, 104.84, K::Exact, 0, 0.00, 2666181383400611564ull, 0ull},  // VornicWheel_ROOT
-    {G::VornicYorrel, F::F0SF0, 99.76, K::Exact, 0, 0.00, 11291736805597038217ull, 0ull},  // VornicYorrel_ROOT
-    {G::VornicYorrel, F::F0SF1, 98.55, K::Exact, 0, 0.00, 4240735523696023458ull, 0ull},  // VornicYorrel_ROOT
-    {G::VornicYorrel, F::F0SF3, 97.40, K::Exact, 0, 0.00, 7013999280637865082ull, 0ull},  // VornicYorrel_ROOT
+    {G::VornicYorrel, F::F0SF0, 99.76, K::Exact, 0, 0.00, 17784880033887092870ull, 0ull},  // VornicYorrel_ROOT
+    {G::VornicYorrel, F::F0SF1, 98.55, K::Exact, 0, 0.00, 4447573938830866329ull, 0ull},  // VornicYorrel_ROOT
+    {G::VornicYorrel, F::F0SF3, 97.40, K::Exact, 0, 0.00, 10846774120353834065ull, 0ull},  // VornicYorrel_ROOT
     {G::Wendrak, F::F0SF0, 90.51, K::Measured, 691316, 1.39, 117887999732870192ull, 6825471175163185680ull},  // Wendrak_ROOT
     {G::Wendrak, F::F4SF0, 95.42, K::Measured, 429785, 1.45, 5935694857793710130ull, 2977545993315599802ull},  // Wendrak_ROOT
     {G::Wendrak, F::F7SF0, 92.57, K::Measured, 885835, 1.41, 1690765735366691794ull, 9528932388776876672ull},  // Wendrak_ROOT
