@@ -29,8 +29,8 @@ using Kind = Engine::Testing::LayoutFault::Kind;
 inline const std::vector<OpenFault> kOpenFaults{
     // Glendor Keno's small keno board, lit for its keno bet, keeps 20 px spots whose numbers the frame's scale
     // takes under the smallest size a number reads at: the board wants larger spots, not only a larger font.
-    {"GlendorKeno_ROOT", "KenoPanel/Board/Numbers/Cell/Number", Kind::Small, "",
-     "every size, feature lit at bet 15"},
+    {"*GlendorKeno_ROOT", "KenoPanel/Board/Numbers/Cell/Number", Kind::Small, "",
+     "GlendorKeno_ROOT and InFrame:GlendorKeno_ROOT: every size, feature lit at bet 15"},
     // The peek window's film stops on a frame whose curled edge lies over the face's corner index.
     {"*Gastrel_*", "Peek/Window/Frame#/Face/*", Kind::Covered, "Peek/Window/Frame#/Curl",
      "6 cases, first Gastrel_3H_DW: 1560x720 feature lit at bet 21; 1280x720 and 2340x1080 held"},
