@@ -34,8 +34,6 @@ inline const std::vector<OpenFault> kOpenFaults{
     // The peek window's film stops on a frame whose curled edge lies over the face's corner index.
     {"*Gastrel_*", "Peek/Window/Frame#/Face/*", Kind::Covered, "Peek/Window/Frame#/Curl",
      "6 cases, first Gastrel_3H_DW: 1560x720 feature lit at bet 21; 1280x720 and 2340x1080 held"},
-    // Grevasse's flip feature, lit at its bet, lays the flipped card's mask over its neighbours.
-    {"Grevasse_1H", "Cabinet/Hand/*", Kind::Covered, "Cabinet/Hand/FlipMask/*", "every size, feature lit at bet 9"},
 };
 
 }  // namespace LayoutSweep

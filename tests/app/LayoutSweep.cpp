@@ -502,6 +502,9 @@ void LayoutWorld::LookAtFeatures(const std::vector<Size>& sizes) {
     if (!PressOnly("BetOne")) return false;
     // A banner fades or slides in once its bet is set.
     engine.Advance(1);
+    // A cabinet's Bet One at its top bet deals: the round plays out, so the table stands ready for the rest of the
+    // sweep with the bet kept.
+    if (Usable("Draw")) Press("Draw");
     return true;
   };
   std::map<int, std::set<std::string>> shown;
