@@ -31,9 +31,6 @@ inline const std::vector<OpenFault> kOpenFaults{
     // takes under the smallest size a number reads at: the board wants larger spots, not only a larger font.
     {"*GlendorKeno_ROOT", "KenoPanel/Board/Numbers/Cell/Number", Kind::Small, "",
      "GlendorKeno_ROOT and InFrame:GlendorKeno_ROOT: every size, feature lit at bet 15"},
-    // The peek window's film stops on a frame whose curled edge lies over the face's corner index.
-    {"*Gastrel_*", "Peek/Window/Frame#/Face/*", Kind::Covered, "Peek/Window/Frame#/Curl",
-     "6 cases, first Gastrel_3H_DW: 1560x720 feature lit at bet 21; 1280x720 and 2340x1080 held"},
 };
 
 }  // namespace LayoutSweep
