@@ -62,10 +62,12 @@ constexpr Size kFourByThreePhone = {1024, 768};
 constexpr std::string_view kFourByThreePhoneGames[] = {"Glendor_ROOT", "Ostrel_ROOT", "Fendrix_ROOT", "Morvane_ROOT",
                                                       "Ombrisk_ROOT"};
 
-// A round on the phone form, then OPTIONS unfolded, training begun and its mini-window in sight.
+// The features a bet lights and a round on the phone form, then OPTIONS unfolded, training begun and its
+// mini-window in sight.
 void SweepPhone(LayoutWorld& phone, const std::vector<Size>& sizes) {
   phone.Look("ready", sizes);
   phone.LookAtSavedLabels(sizes);
+  phone.LookAtFeatures(sizes);
   if (phone.Press("BetMax") || phone.Press("Deal")) phone.Look("dealt", sizes);
   phone.LookHeld(sizes);
   if (phone.PressLookingMidway(sizes)) phone.Look("drawn", sizes);

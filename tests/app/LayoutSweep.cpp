@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 
 #include "app/SceneRegistry.h"
 #include "backend/LoginResponse.h"
@@ -24,12 +25,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "foundation/catalogue/GameData.h"
 #include "foundation/startup/AppSettingsFile.h"
 #include "hub/rewrite/GameLoader.h"
 #include "keno/display/KenoBoardValue.h"
 #include "keno/games/chappow/ChappowKenoBoards.h"
 #include "keno/games/ostrelclassic/OstrelGlendorKenoBoards.h"
+#include "poker/core/bets/BettingSystem.h"
 #include "poker/core/round/GameStateManagerBehaviour.h"
 #include "shell/frame/RoundsSavedLabel.h"
 #include "tests/app/LayoutOpenFaults.h"
@@ -474,6 +477,81 @@ bool LayoutWorld::PressLookingMidway(const std::vector<Size>& sizes) {
   return true;
 }
 
+namespace {
+
+// The words in sight outside the hands, by their texts' paths: a feature a bet switches on says so in a banner of
+// its own, where a hand's words (a copy's bet chip, a hand the bet brings in) are the hand's.
+std::set<std::string> WordsInSight() {
+  std::set<std::string> paths;
+  for (Engine::Text* text : Engine::GameObject::FindObjectsOfType<Engine::Text>()) {
+    const Engine::GameObject* object = text->gameObject();
+    bool inHand = false;
+    for (const Engine::GameObject* o = object; o != nullptr && !inHand; o = o->parent()) inHand = IsHandName(o->name());
+    if (object->activeInHierarchy() && !text->text.empty() && !inHand) paths.insert(object->Path());
+  }
+  return paths;
+}
+
+}  // namespace
+
+void LayoutWorld::LookAtFeatures(const std::vector<Size>& sizes) {
+  Poker::BettingSystem* bets = Poker::BettingSystem::GetInstance();
+  if (bets == nullptr || !Usable("BetOne")) return;
+  // Bet One steps the bet up and wraps to the lowest past the top: one turn round shows every bet's words.
+  const auto betOne = [this] {
+    if (!PressOnly("BetOne")) return false;
+    // A banner fades or slides in once its bet is set.
+    engine.Advance(1);
+    // A cabinet's Bet One at its top bet deals: the round plays out, so the table stands ready for the rest of the
+    // sweep with the bet kept.
+    if (Usable("Draw")) Press("Draw");
+    return true;
+  };
+  std::map<int, std::set<std::string>> shown;
+  for (int presses = 0; presses < 16 && !shown.contains(bets->GetTotalBet()); ++presses) {
+    shown[bets->GetTotalBet()] = WordsInSight();
+    if (!betOne()) break;
+  }
+  if (shown.size() < 2) return;
+  // A feature's words are lit from its bet up and never at the lowest; words that come and go along the bets (a
+  // pays column's marks) or a hand's own (a copy's bet chip, a hand brought in) are no feature. Each feature is
+  // looked at once, at the bet that first lights it.
+  const std::set<std::string>& lowest = shown.begin()->second;
+  const auto featureWords = [&shown, &lowest](int from, const std::string& path) {
+    if (lowest.contains(path)) return false;
+    for (auto it = shown.find(from); it != shown.end(); ++it)
+      if (!it->second.contains(path)) return false;
+    return true;
+  };
+  std::vector<int> lit;
+  std::map<int, std::vector<std::string>> lights;
+  const std::set<std::string>* below = &lowest;
+  for (const auto& [bet, words] : shown) {
+    for (const std::string& path : words)
+      if (!below->contains(path) && featureWords(bet, path)) lights[bet].push_back(path);
+    if (lights.contains(bet)) lit.push_back(bet);
+    below = &words;
+  }
+  if (lit.empty()) return;
+  const std::string state = InForm("feature lit");
+  record_.Has(state);
+  bool all = true;
+  for (const int bet : lit) {
+    for (int presses = 0; presses < 16 && bets->GetTotalBet() != bet; ++presses)
+      if (!betOne()) break;
+    if (bets->GetTotalBet() != bet) {
+      all = false;
+      continue;
+    }
+    if (const char* log = std::getenv("QUENDRAL_LAYOUT_FEATURES"); log != nullptr && *log != '\0') {
+      std::ofstream out(log, std::ios::app);
+      for (const std::string& path : lights[bet]) out << record_.name << "|" << bet << "|" << path << "\n";
+    }
+    Look("feature lit at bet " + std::to_string(bet), sizes);
+  }
+  if (all) record_.Reached(state);
+}
+
 void LayoutWorld::LookAtSavedLabels(const std::vector<Size>& sizes) {
   using Common::Mother::Universal::Game::RoundsSavedLabel;
   if (Engine::GameObject::FindObjectsOfType<RoundsSavedLabel>().empty()) return;
@@ -579,6 +657,7 @@ void LayoutWorld::Look(const std::string& state, const std::vector<Size>& sizes)
 void SweepTable(LayoutWorld& world, const std::vector<Size>& sizes) {
   world.Look("ready", sizes);
   world.LookAtSavedLabels(sizes);
+  world.LookAtFeatures(sizes);
   world.Press("QuickPick");
   if (world.Press("BetMax")) world.Look("after Bet Max", sizes);
   if (world.Press("Deal")) world.Look("dealt", sizes);

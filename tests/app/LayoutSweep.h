@@ -99,6 +99,9 @@ class LayoutWorld {
   bool PressLookingMidway(const std::vector<Size>& sizes);
   // Looks at the frame with its saved-rounds label in each of its wordings (RoundsSavedLabel::ShowForTesting).
   void LookAtSavedLabels(const std::vector<Size>& sizes);
+  // Steps the bet round with Bet One and, at each bet whose words in sight are not the lowest bet's (a feature that
+  // bet switches on, its banner shown), looks. QUENDRAL_LAYOUT_FEATURES=FILE adds each lit bet's new words to FILE.
+  void LookAtFeatures(const std::vector<Size>& sizes);
   // The state's name in this world's frame form: "held (phone)".
   std::string InForm(std::string_view state) const;
   // Forces the game's bonus feature for the next deal in untracked play through the pick board.
@@ -128,8 +131,8 @@ class LayoutWorld {
 };
 
 // The states a player meets at a table, in the order a round brings them: ready (and the saved-rounds label's
-// every wording), after Bet Max, dealt, two cards held on every hand that holds, drawing (copies filling, a board
-// drawing), drawn, a round under the full bet, a bonus feature forced in untracked play, and the pays open.
+// every wording, each feature a bet switches on), after Bet Max, dealt, two cards held on every hand that holds,
+// drawing (copies filling, a board drawing), drawn, a round under the full bet, a bonus feature forced in untracked play, and the pays open.
 void SweepTable(LayoutWorld& world, const std::vector<Size>& sizes);
 
 // The wanted lists name each cover or text once, with a reason (a test checks it).
