@@ -494,8 +494,8 @@ bool LayoutWorld::PressLookingMidway(const std::vector<Size>& sizes) {
 
 namespace {
 
-// The table's bet, whichever betting system the game keeps it in: a poker table's or a keno table's. Both bars step
-// it with their Bet One, which wraps to the lowest bet past the top.
+// The table's bet, whichever betting system the game keeps it in: a poker table's or a keno table's; both bars
+// step it with their Bet One.
 struct TableBet {
   Poker::BettingSystem* poker = Poker::BettingSystem::GetInstance();
   Keno::KenoBettingSystem* keno = poker == nullptr ? Keno::KenoBettingSystem::instance() : nullptr;
@@ -538,8 +538,8 @@ std::set<std::string> LitInSight() {
 void LayoutWorld::LookAtFeatures(const std::vector<Size>& sizes) {
   const TableBet bets;
   if (!bets || !Usable("BetOne")) return;
-  // A round a bet plays (a cabinet's Bet One at its top bet deals) draws from the shared generator: the rest of the
-  // sweep meets the rounds it meets without it.
+  // A round a bet plays (a cabinet's Bet One at its top bet deals, a keno card game's round below) draws from the
+  // shared generator: the rest of the sweep meets the rounds it meets without them.
   const Engine::Random::State random = Engine::Random::GetState();
   struct Restore {
     const Engine::Random::State& state;
@@ -565,7 +565,7 @@ void LayoutWorld::LookAtFeatures(const std::vector<Size>& sizes) {
   std::map<int, CaseRecord> looked;
   CaseRecord* const record = record_;
   const std::set<std::string>* before = nullptr;
-  // A turn round a keno card game's bets takes a press per card and credit: five cards of eight.
+  // A turn round a keno card game's bets takes a press per card and credit: four cards of ten.
   constexpr int kBetPresses = 48;
   for (int presses = 0; presses < kBetPresses && !shown.contains(bets.Total()); ++presses) {
     const int bet = bets.Total();
@@ -581,7 +581,6 @@ void LayoutWorld::LookAtFeatures(const std::vector<Size>& sizes) {
     before = &seen;
     if (!betOne()) break;
   }
-  if (shown.size() < 2) return;
   // A feature is lit from its bet up and never at the lowest; what comes and goes along the bets (a pays column's
   // marks) or a hand's own (a copy's bet chip, a hand brought in) is no feature. Each feature is looked at once, at
   // the bet that first lights it.
@@ -601,29 +600,38 @@ void LayoutWorld::LookAtFeatures(const std::vector<Size>& sizes) {
     if (lights.contains(bet)) lit.push_back(bet);
     below = &seen;
   }
-  if (lit.empty()) return;
-  const std::string state = InForm("feature lit");
-  record_->Has(state);
-  bool all = true;
-  for (const int bet : lit) {
-    if (const auto it = looked.find(bet); it != looked.end()) {
-      record_->Merge(it->second);
-    } else {
-      // The bet the turn began at: stepped to again round the wrap.
-      for (int presses = 0; presses < kBetPresses && bets.Total() != bet; ++presses)
-        if (!betOne()) break;
-      if (bets.Total() != bet) {
-        all = false;
-        continue;
+  if (!lit.empty()) {
+    const std::string state = InForm("feature lit");
+    record_->Has(state);
+    bool all = true;
+    for (const int bet : lit) {
+      if (const auto it = looked.find(bet); it != looked.end()) {
+        record_->Merge(it->second);
+      } else {
+        // The bet the turn began at: stepped to again round the wrap.
+        for (int presses = 0; presses < kBetPresses && bets.Total() != bet; ++presses)
+          if (!betOne()) break;
+        if (bets.Total() != bet) {
+          all = false;
+          continue;
+        }
+        Look("feature lit at bet " + std::to_string(bet), sizes);
       }
-      Look("feature lit at bet " + std::to_string(bet), sizes);
+      if (const char* log = std::getenv("QUENDRAL_LAYOUT_FEATURES"); log != nullptr && *log != '\0') {
+        std::ofstream out(log, std::ios::app);
+        for (const std::string& path : lights[bet]) out << record_->name << "|" << bet << "|" << path << "\n";
+      }
     }
-    if (const char* log = std::getenv("QUENDRAL_LAYOUT_FEATURES"); log != nullptr && *log != '\0') {
-      std::ofstream out(log, std::ios::app);
-      for (const std::string& path : lights[bet]) out << record_->name << "|" << bet << "|" << path << "\n";
-    }
+    if (all) record_->Reached(state);
   }
-  if (all) record_->Reached(state);
+  // The table is left as the rest of the sweep expects it. A poker bar stands where its turn ended; a keno bar at its
+  // top bet, whose bet buttons stay off until a quick pick or the next round, and a keno card game's, whose overview
+  // marks nothing, until a round is played: the player marks each card and plays.
+  if (bets.keno != nullptr && !Usable("BetOne") && !Usable("QuickPick") && !Usable("BetMax")) {
+    for (int card = 1; card <= 8 && !Usable("Start"); ++card)
+      if (PressOnly("Card" + std::to_string(card))) Press("QuickPick");
+    if (Press("Start")) PressOnly("Overview");
+  }
 }
 
 void LayoutWorld::LookAtSavedLabels(const std::vector<Size>& sizes) {

@@ -116,15 +116,16 @@ void AddEggRows(Yendrick::YendrickKenoPaytableBoardManager& rows) {
     for (const char* group : {"GRP_Card", "GRP_Hits", "GRP_Payout"}) {
       if (GameObject* g = row->Find(group)) {
         RectTransform& rect = RectTransform::On(*g);
-        rect.SetAnchoredPosition(rect.anchoredPosition() + Vector2{0, 8});
+        rect.SetAnchoredPosition(rect.anchoredPosition() + Vector2{0, 11});
       }
     }
-    GameObject* eggs = UI::NewRect(row.Get(), "GRP_Eggs", UI::At(Anchor::Bottom, 22, 2, 150, 18))->gameObject();
+    GameObject* eggs = UI::NewRect(row.Get(), "GRP_Eggs", UI::At(Anchor::Bottom, 22, 1, 150, 23))->gameObject();
     for (int k = 0; k < kEggsPerCard; ++k) {
-      Image* egg = UI::NewImage(eggs, Str("Egg", k + 1), "ui_pill", UI::At(Anchor::Left, 50.0f * k, 0, 44, 18), kEggRow);
+      Image* egg = UI::NewImage(eggs, Str("Egg", k + 1), "ui_pill", UI::At(Anchor::Left, 50.0f * k, 0, 46, 23), kEggRow);
       egg->raycastTarget = false;
-      // Keno's least type (15): the stage is drawn at 0.8 on a 4:3 screen, where 14 fell under what a player reads.
-      UI::NewText(egg->gameObject(), "TXT_Value", "", UI::Fill(), {.size = 15, .color = Color(0, 0, 1, 1), .style = FontStyle::Bold});
+      // A hatched egg's number is red on the pale pill, which reads only at a size a 4:3 screen (the stage drawn
+      // at 0.8) still shows at 14 pixels: 18.
+      UI::NewText(egg->gameObject(), "TXT_Value", "", UI::Fill(), {.size = 18, .color = Color(0, 0, 1, 1), .style = FontStyle::Bold});
       egg->gameObject()->SetActive(false);
     }
   }
