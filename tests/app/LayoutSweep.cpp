@@ -552,6 +552,12 @@ void LayoutWorld::LookAtFeatures(const std::vector<Size>& sizes) {
   if (all) record_.Reached(state);
 }
 
+bool LayoutWorld::MarkAskedSpots(const std::vector<Size>& sizes) {
+  if (Usable("Deal") || !Press("QuickPick")) return false;
+  Look(InForm("spots marked"), sizes);
+  return true;
+}
+
 void LayoutWorld::LookAtSavedLabels(const std::vector<Size>& sizes) {
   using Common::Mother::Universal::Game::RoundsSavedLabel;
   if (Engine::GameObject::FindObjectsOfType<RoundsSavedLabel>().empty()) return;
@@ -659,7 +665,10 @@ void SweepTable(LayoutWorld& world, const std::vector<Size>& sizes) {
   world.LookAtSavedLabels(sizes);
   world.LookAtFeatures(sizes);
   world.Press("QuickPick");
-  if (world.Press("BetMax")) world.Look("after Bet Max", sizes);
+  if (world.Press("BetMax")) {
+    world.Look("after Bet Max", sizes);
+    world.MarkAskedSpots(sizes);
+  }
   if (world.Press("Deal")) world.Look("dealt", sizes);
   world.LookHeld(sizes);
   if (world.PressLookingMidway(sizes)) world.Look("drawn", sizes);

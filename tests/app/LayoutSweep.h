@@ -97,6 +97,9 @@ class LayoutWorld {
   // time: a many-hand table's copies filling, a cabinet keno's board drawing; then lets it play on as Press does.
   // False when neither took the press.
   bool PressLookingMidway(const std::vector<Size>& sizes);
+  // Where a bet opened a board to mark before the deal (Glendor Keno's keno screen after Bet Max), marks its spots
+  // with QUICK PICK and looks, so that the round the bet plays is dealt; false where nothing asked for spots.
+  bool MarkAskedSpots(const std::vector<Size>& sizes);
   // Looks at the frame with its saved-rounds label in each of its wordings (RoundsSavedLabel::ShowForTesting).
   void LookAtSavedLabels(const std::vector<Size>& sizes);
   // Steps the bet round with Bet One and, at each bet whose words in sight are not the lowest bet's (a feature that
