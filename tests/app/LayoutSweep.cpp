@@ -61,6 +61,9 @@ constexpr WantedOverlay kWantedOverlays[] = {
      "the players club's help bubble lies over the rows while it is open; a tap anywhere closes it"},
     {"KenoPanel/BetMaxFirst", "KenoPanel/Board/Numbers/*", "*GlendorKeno_ROOT", "GlendorKeno_ROOT",
      "Glendor Keno's prompt to bet for keno stands over the small board, dimmed until the bet"},
+    {"Board/Cell#/DinoEgg", "Board/Cell#/Number", "Wubblet*Keno_ROOT", "WubbletKeno_ROOT",
+     "a dino egg laid on an unmarked spot for the round stands on that spot, over its number, until the round ends: "
+     "the egg is the spot's piece, as the game lays its eggs on top"},
     {"Table/WheelPanel", "Hands/Hand*", "*Kordessa_*", "Kordessa_ROOT",
      "Kordessa's bonus wheel stands over the copies while it spins and pays, then goes"},
     {"Table/SpinPrompt", "Hands/Hand*", "*Ossiric_*", "Ossiric_ROOT",
@@ -553,6 +556,8 @@ void LayoutWorld::LookAtFeatures(const std::vector<Size>& sizes) {
 }
 
 bool LayoutWorld::MarkAskedSpots(const std::vector<Size>& sizes) {
+  // A Deal that can be pressed wants no spots; a keno table (no Deal, its START waits on marks) marks them as its
+  // player does after the bet, so that its round is drawn over marked spots and their hits.
   if (Usable("Deal") || !Press("QuickPick")) return false;
   Look(InForm("spots marked"), sizes);
   return true;

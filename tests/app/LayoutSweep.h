@@ -97,8 +97,9 @@ class LayoutWorld {
   // time: a many-hand table's copies filling, a cabinet keno's board drawing; then lets it play on as Press does.
   // False when neither took the press.
   bool PressLookingMidway(const std::vector<Size>& sizes);
-  // Where a bet opened a board to mark before the deal (Glendor Keno's keno screen after Bet Max), marks its spots
-  // with QUICK PICK and looks, so that the round the bet plays is dealt; false where nothing asked for spots.
+  // Where the bet wants spots marked before its round (Glendor Keno's keno screen after Bet Max, whose Deal stands
+  // greyed until then; a keno table after its Bet Max), marks them with QUICK PICK and looks, so that the round the
+  // bet plays is dealt or drawn over marked spots; false where nothing asked for spots.
   bool MarkAskedSpots(const std::vector<Size>& sizes);
   // Looks at the frame with its saved-rounds label in each of its wordings (RoundsSavedLabel::ShowForTesting).
   void LookAtSavedLabels(const std::vector<Size>& sizes);

@@ -1,5 +1,6 @@
 #include "keno/games/ostrelwubblet/OstrelWubbletKenoScene.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -117,7 +118,8 @@ void RegisterPictures() {
   // A leaf green dark enough for the white numbers at a 4:3 screen's 12 pixels (5.0:1; 74, 142, 80 read at 4.0:1).
   RegisterRounded("ostrel_wub_spot", 64, 56, 12, Color::FromBytes(62, 124, 68), Color::FromBytes(30, 70, 36), 3);
   RegisterRounded("ostrel_wub_picked", 64, 56, 12, Color::FromBytes(255, 196, 64), Color::FromBytes(170, 110, 10), 3);
-  RegisterRounded("ostrel_wub_drawn", 64, 56, 12, kLava, Color::FromBytes(130, 40, 10), 3);
+  // The drawn spot's lava a shade darker than the volcano's, for the same white numbers (lava itself read at 3.6:1).
+  RegisterRounded("ostrel_wub_drawn", 64, 56, 12, Color::FromBytes(190, 60, 20), Color::FromBytes(120, 36, 8), 3);
   RegisterRounded("ostrel_wub_hit", 64, 56, 12, Color::FromBytes(255, 230, 120), Color::FromBytes(170, 120, 10), 3);
   RegisterMultiplier("ostrel_wub_x4", 4);
   RegisterMultiplier("ostrel_wub_x8", 8);
@@ -260,14 +262,19 @@ void IdleCycle(const CabinetParts& parts) {
   auto* animation = dynamic_cast<OstrelGlendorWubbletKenoDrawAnimation*>(parts.table.drawAnimation);
   // Over the board panel, above the slave boards, and kept inside its frame (the creatures cross it); nothing here
   // takes a click.
+  constexpr Table::StageRect kLayer{272, 86, 730, 478};
   GameObject* layer = UI::NewSortingCanvas(parts.table.canvas, "Idle", 6);
-  Table::OnStage(Table::StageRect{272, 86, 730, 478}).ApplyTo(RectTransform::On(*layer));
+  Table::OnStage(kLayer).ApplyTo(RectTransform::On(*layer));
   layer->AddComponent<Mask>()->showMaskGraphic = false;
   const std::array<const char*, 3> banners = {"MARK 2 TO 10 SPOTS AND PRESS START", "TWO HATCHED EGGS PAY x4",
                                               "THREE HATCHED EGGS PAY x8"};
-  for (size_t i = 0; i < banners.size(); ++i) {
-    animation->idleBanners.emplace_back(Ostrel_Classic::Cabinet::Banner(layer, Str("Banner", i).c_str(), banners[i], UI::At(0, -150, 560, 64), 28, kGold));
-  }
+  // The banners stand in the room under the main board, as wide as it: over the board they hid its bottom row,
+  // its dashboard and the slave boards beside it while the player marked spots.
+  const Table::StageRect room = Ostrel_Classic::Cabinet::RoomUnderMainBoard(static_cast<int>(parts.slaves.size()) + 1);
+  const float height = std::min(64.0f, room.height - 8);
+  const UI::Place place = UI::At(Anchor::TopLeft, room.left - kLayer.left, -(room.top - kLayer.top + (room.height - height) / 2), room.width, height);
+  for (size_t i = 0; i < banners.size(); ++i)
+    animation->idleBanners.emplace_back(Ostrel_Classic::Cabinet::Banner(layer, Str("Banner", i).c_str(), banners[i], place, 28, kGold));
   animation->idleAnimations.emplace_back(Creature(layer, "Triceratops", "TRICERATOPS", Color::FromBytes(150, 210, 110), -120, 10));
   animation->idleAnimations.emplace_back(Creature(layer, "Pterodactyl", "PTERODACTYL!", Color::FromBytes(200, 170, 240), 150, 40));
   animation->idleAnimations.emplace_back(Creature(layer, "Raptor", "RAPTOR", Color::FromBytes(240, 180, 100), -40, 18));

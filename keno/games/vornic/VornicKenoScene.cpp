@@ -150,9 +150,10 @@ void OverviewRows(GameObject& view, Yendrick::YendrickKenoPaytableBoardManager& 
                                  {.size = 16, .color = Color::white(), .align = TextAnchor::MiddleLeft, .style = FontStyle::Bold});
     field.textPays = UI::NewText(row, "TXT_Pays", "", UI::At(Anchor::BottomLeft, 8, 6, 204, 26),
                                  {.size = 16, .color = kPays, .align = TextAnchor::MiddleLeft, .style = FontStyle::Bold});
-    Image* notice = Picture(row, "IMG_Notification", UI::At(Anchor::TopLeft, 160, -4, 40, 14), kNotice);
+    // The notice's word at the least size a 1024 x 768 screen reads, on a pill to the row's right edge.
+    Image* notice = Picture(row, "IMG_Notification", UI::At(Anchor::TopLeft, 152, -2, 62, 20), kNotice);
     notice->SetSprite("ui_pill");
-    Label(notice->gameObject(), "Label", "NEXT", UI::Fill(), 10, kInk);
+    Label(notice->gameObject(), "Label", "NEXT", UI::Fill(), 15, kInk);
     field.imageNotification = notice;
     field.imageOldMultiplier = Picture(row, "IMG_OldMultiplier", UI::At(Anchor::TopLeft, 168, -20, 24, 24));
     field.imageNewMultiplier = Picture(row, "IMG_NewMultiplier", UI::At(Anchor::TopLeft, 162, -48, 48, 44));
