@@ -556,10 +556,21 @@ void LayoutWorld::LookAtFeatures(const std::vector<Size>& sizes) {
 }
 
 bool LayoutWorld::MarkAskedSpots(const std::vector<Size>& sizes) {
+  // A game with a QUICK PICK anywhere (shown or not yet) marks spots for its round: the state is its.
+  bool marks = false;
+  for (Engine::Button* button : Engine::GameObject::FindObjectsOfType<Engine::Button>(true))
+    marks = marks || button->gameObject()->name() == "QuickPick";
+  if (!marks) return false;
+  const std::string state = InForm("spots marked");
+  record_.Has(state);
   // A Deal that can be pressed wants no spots; a keno table (no Deal, its START waits on marks) marks them as its
   // player does after the bet, so that its round is drawn over marked spots and their hits.
-  if (Usable("Deal") || !Press("QuickPick")) return false;
-  Look(InForm("spots marked"), sizes);
+  if (Usable("Deal")) return false;
+  // A table of several cards marks one card at a time: its first card is chosen, as a player chooses it.
+  if (!Usable("QuickPick") && Usable("Card1")) Press("Card1");
+  if (!Press("QuickPick")) return false;
+  Look(state, sizes);
+  record_.Reached(state);
   return true;
 }
 
