@@ -14,6 +14,7 @@
 #include "backend/Persistence.h"
 #include "tests/support/StoredPlayer.h"
 #include "backend/UserDetailsResponse.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/EncryptedPrefs.h"
@@ -29,6 +30,9 @@
 #include "foundation/catalogue/GameData.h"
 #include "foundation/startup/AppSettingsFile.h"
 #include "hub/rewrite/GameLoader.h"
+#include "keno/core/KenoBettingSystem.h"
+#include "keno/core/KenoGameStateManager.h"
+#include "keno/display/KenoBetNag.h"
 #include "keno/display/KenoBoardValue.h"
 #include "keno/games/chappow/ChappowKenoBoards.h"
 #include "keno/games/ostrelclassic/OstrelGlendorKenoBoards.h"
@@ -61,9 +65,9 @@ constexpr WantedOverlay kWantedOverlays[] = {
      "the players club's help bubble lies over the rows while it is open; a tap anywhere closes it"},
     {"KenoPanel/BetMaxFirst", "KenoPanel/Board/Numbers/*", "*GlendorKeno_ROOT", "GlendorKeno_ROOT",
      "Glendor Keno's prompt to bet for keno stands over the small board, dimmed until the bet"},
-    {"Board/Cell#/DinoEgg", "Board/Cell#/Number", "Wubblet*Keno_ROOT", "WubbletKeno_ROOT",
-     "a dino egg laid on an unmarked spot for the round stands on that spot, over its number, until the round ends: "
-     "the egg is the spot's piece, as the game lays its eggs on top"},
+    {"Draw/Offer", "Draw/Balls/*", "FazzerinKeno_ROOT", "FazzerinKeno_ROOT",
+     "Buy a Ball's offer of three more balls stands over the drawn balls' rack until it is answered: the board beside "
+     "it shows every ball drawn on its spot"},
     {"Table/WheelPanel", "Hands/Hand*", "*Kordessa_*", "Kordessa_ROOT",
      "Kordessa's bonus wheel stands over the copies while it spins and pays, then goes"},
     {"Table/SpinPrompt", "Hands/Hand*", "*Ossiric_*", "Ossiric_ROOT",
@@ -284,8 +288,19 @@ std::string CaseRecord::StatesReached() const {
   return line;
 }
 
+void CaseRecord::Merge(const CaseRecord& other) {
+  for (const auto& [key, fault] : other.faults) {
+    auto& seen = faults[key];
+    if (seen.first.empty()) seen.first = fault.first;
+    seen.second.insert(seen.second.end(), fault.second.begin(), fault.second.end());
+  }
+  for (size_t k = 0; k < openSeen.size() && k < other.openSeen.size(); ++k) openSeen[k] = openSeen[k] || other.openSeen[k];
+  for (size_t k = 0; k < wantedSeen.size() && k < other.wantedSeen.size(); ++k)
+    wantedSeen[k] = wantedSeen[k] || other.wantedSeen[k];
+}
+
 LayoutWorld::LayoutWorld(CaseRecord& record, Size size, bool phone)
-    : record_(record), phone_(phone), metrics_(std::make_shared<Engine::TtfFontMetrics>(fonts_)) {
+    : record_(&record), phone_(phone), metrics_(std::make_shared<Engine::TtfFontMetrics>(fonts_)) {
   Engine::FakeVendorDependencies::Use();
   if (phone) Engine::Device::SetDeviceType(Engine::Device::kHandheld);
   Engine::Screen::SetSize(size.width, size.height);
@@ -449,10 +464,10 @@ bool HasCopies() {
 
 void LayoutWorld::LookHeld(const std::vector<Size>& sizes) {
   if (!Usable("Draw") || ReelTable()) return;
-  record_.Has(InForm("held"));
+  record_->Has(InForm("held"));
   if (HoldTwo()) {
     Look("held", sizes);
-    record_.Reached(InForm("held"));
+    record_->Reached(InForm("held"));
   }
 }
 
@@ -466,15 +481,15 @@ bool LayoutWorld::PressLookingMidway(const std::vector<Size>& sizes) {
   if (!PressOnly("Draw") && !PressOnly("Start")) return false;
   // A cabinet's boards always draw in turn; copies fill where the table's draw plays out in sight (a split hand
   // table's rows move instead, and are not looked at here).
-  if (boards) record_.Has(state);
+  if (boards) record_->Has(state);
   const auto drawing = [copies, boards] {
     if (copies) return Poker::GameStateManagerBehaviour::GetState() == Poker::GameStateType::Drawing;
     return boards && ABoardDraws();
   };
   if ((copies || boards) && engine.StepUntil(drawing, 60 * 20)) {
-    record_.Has(state);
+    record_->Has(state);
     Look(state.substr(0, state.find(" (")), sizes);
-    record_.Reached(state);
+    record_->Reached(state);
   }
   PlayOn();
   return true;
@@ -482,9 +497,21 @@ bool LayoutWorld::PressLookingMidway(const std::vector<Size>& sizes) {
 
 namespace {
 
-// The words in sight outside the hands, by their texts' paths: a feature a bet switches on says so in a banner of
-// its own, where a hand's words (a copy's bet chip, a hand the bet brings in) are the hand's.
-std::set<std::string> WordsInSight() {
+// The table's bet, whichever betting system the game keeps it in: a poker table's or a keno table's. Both bars step
+// it with their Bet One, which wraps to the lowest bet past the top.
+struct TableBet {
+  Poker::BettingSystem* poker = Poker::BettingSystem::GetInstance();
+  Keno::KenoBettingSystem* keno = poker == nullptr ? Keno::KenoBettingSystem::instance() : nullptr;
+
+  explicit operator bool() const { return poker != nullptr || keno != nullptr; }
+  int Total() const { return poker != nullptr ? poker->GetTotalBet() : keno->GetTotalBet(); }
+};
+
+// What a bet may light outside the hands, by path: the texts in sight (a feature a bet switches on says so in a banner
+// of its own, where a hand's words, a copy's bet chip or a hand the bet brings in, are the hand's), a keno board's
+// shade or bet reminder gone from a board the bet brings in ("#unshaded"), and a keno prompt's banner the full bet
+// puts away ("#banner off"), which leaves the prompt's line to itself.
+std::set<std::string> LitInSight() {
   std::set<std::string> paths;
   for (Engine::Text* text : Engine::GameObject::FindObjectsOfType<Engine::Text>()) {
     const Engine::GameObject* object = text->gameObject();
@@ -492,35 +519,77 @@ std::set<std::string> WordsInSight() {
     for (const Engine::GameObject* o = object; o != nullptr && !inHand; o = o->parent()) inHand = IsHandName(o->name());
     if (object->activeInHierarchy() && !text->text.empty() && !inHand) paths.insert(object->Path());
   }
+  const auto unshaded = [&paths](const Engine::Ref<Engine::GameObject>& mark) {
+    if (mark && mark->parent() != nullptr && mark->parent()->activeInHierarchy() && !mark->activeSelf())
+      paths.insert(mark->Path() + "#unshaded");
+  };
+  for (const Keno::Ostrel_Classic::OstrelGlendorKenoBoard* board :
+       Engine::GameObject::FindObjectsOfType<Keno::Ostrel_Classic::OstrelGlendorKenoBoard>())
+    unshaded(board->betOverlay);
+  for (const CabinetBoard* board : Engine::GameObject::FindObjectsOfType<CabinetBoard>()) {
+    unshaded(board->betOverlay);
+    unshaded(board->betReminder);
+  }
+  for (const Keno::Classic::KenoBetNag* nag : Engine::GameObject::FindObjectsOfType<Keno::Classic::KenoBetNag>())
+    if (nag->gameObject()->activeInHierarchy() && nag->BannerDisabled() && nag->alternatingBetNag)
+      paths.insert(nag->alternatingBetNag->Path() + "#banner off");
   return paths;
 }
 
 }  // namespace
 
 void LayoutWorld::LookAtFeatures(const std::vector<Size>& sizes) {
-  Poker::BettingSystem* bets = Poker::BettingSystem::GetInstance();
-  if (bets == nullptr || !Usable("BetOne")) return;
-  // Bet One steps the bet up and wraps to the lowest past the top: one turn round shows every bet's words.
-  const auto betOne = [this] {
+  const TableBet bets;
+  if (!bets || !Usable("BetOne")) return;
+  // A round a bet plays (a cabinet's Bet One at its top bet deals) draws from the shared generator: the rest of the
+  // sweep meets the rounds it meets without it.
+  const Engine::Random::State random = Engine::Random::GetState();
+  struct Restore {
+    const Engine::Random::State& state;
+    ~Restore() { Engine::Random::SetState(state); }
+  } restore{random};
+  // Bet One steps the bet up; a poker bar wraps to the lowest past the top, where a keno bar's top bet turns its bet
+  // buttons off, so one turn round shows every bet's lights.
+  const auto betOne = [this, &bets] {
     if (!PressOnly("BetOne")) return false;
     // A banner fades or slides in once its bet is set.
     engine.Advance(1);
-    // A cabinet's Bet One at its top bet deals: the round plays out, so the table stands ready for the rest of the
-    // sweep with the bet kept.
+    // A cabinet's Bet One at its top bet deals, and a keno's top bet may start the draw: the round plays out, so
+    // the table stands ready for the rest of the sweep with the bet kept.
     if (Usable("Draw")) Press("Draw");
+    if (bets.keno != nullptr && Keno::KenoGameStateManager::GetState() != Keno::GameState::Pick) PlayOn();
     return true;
   };
+  // Each bet that lights what the bet before it did not is looked at as the turn reaches it, into a record of its
+  // own: only once the turn is done is it known whether those lights stay on from that bet up (a feature) or come
+  // and go (a pays column's marks, a prompt's flash), so that a keno table is looked at without wrapping its bet,
+  // which only a round would.
   std::map<int, std::set<std::string>> shown;
-  for (int presses = 0; presses < 16 && !shown.contains(bets->GetTotalBet()); ++presses) {
-    shown[bets->GetTotalBet()] = WordsInSight();
+  std::map<int, CaseRecord> looked;
+  CaseRecord* const record = record_;
+  const std::set<std::string>* before = nullptr;
+  // A turn round a keno card game's bets takes a press per card and credit: five cards of eight.
+  constexpr int kBetPresses = 48;
+  for (int presses = 0; presses < kBetPresses && !shown.contains(bets.Total()); ++presses) {
+    const int bet = bets.Total();
+    const std::set<std::string>& seen = shown[bet] = LitInSight();
+    if (before != nullptr && !std::includes(before->begin(), before->end(), seen.begin(), seen.end())) {
+      CaseRecord& own = looked.try_emplace(bet, record->name).first->second;
+      own.shots = record->shots;
+      record_ = &own;
+      Look("feature lit at bet " + std::to_string(bet), sizes);
+      record_ = record;
+      record->shots = own.shots;
+    }
+    before = &seen;
     if (!betOne()) break;
   }
   if (shown.size() < 2) return;
-  // A feature's words are lit from its bet up and never at the lowest; words that come and go along the bets (a
-  // pays column's marks) or a hand's own (a copy's bet chip, a hand brought in) are no feature. Each feature is
-  // looked at once, at the bet that first lights it.
+  // A feature is lit from its bet up and never at the lowest; what comes and goes along the bets (a pays column's
+  // marks) or a hand's own (a copy's bet chip, a hand brought in) is no feature. Each feature is looked at once, at
+  // the bet that first lights it.
   const std::set<std::string>& lowest = shown.begin()->second;
-  const auto featureWords = [&shown, &lowest](int from, const std::string& path) {
+  const auto featureLit = [&shown, &lowest](int from, const std::string& path) {
     if (lowest.contains(path)) return false;
     for (auto it = shown.find(from); it != shown.end(); ++it)
       if (!it->second.contains(path)) return false;
@@ -529,30 +598,35 @@ void LayoutWorld::LookAtFeatures(const std::vector<Size>& sizes) {
   std::vector<int> lit;
   std::map<int, std::vector<std::string>> lights;
   const std::set<std::string>* below = &lowest;
-  for (const auto& [bet, words] : shown) {
-    for (const std::string& path : words)
-      if (!below->contains(path) && featureWords(bet, path)) lights[bet].push_back(path);
+  for (const auto& [bet, seen] : shown) {
+    for (const std::string& path : seen)
+      if (!below->contains(path) && featureLit(bet, path)) lights[bet].push_back(path);
     if (lights.contains(bet)) lit.push_back(bet);
-    below = &words;
+    below = &seen;
   }
   if (lit.empty()) return;
   const std::string state = InForm("feature lit");
-  record_.Has(state);
+  record_->Has(state);
   bool all = true;
   for (const int bet : lit) {
-    for (int presses = 0; presses < 16 && bets->GetTotalBet() != bet; ++presses)
-      if (!betOne()) break;
-    if (bets->GetTotalBet() != bet) {
-      all = false;
-      continue;
+    if (const auto it = looked.find(bet); it != looked.end()) {
+      record_->Merge(it->second);
+    } else {
+      // The bet the turn began at: stepped to again round the wrap.
+      for (int presses = 0; presses < kBetPresses && bets.Total() != bet; ++presses)
+        if (!betOne()) break;
+      if (bets.Total() != bet) {
+        all = false;
+        continue;
+      }
+      Look("feature lit at bet " + std::to_string(bet), sizes);
     }
     if (const char* log = std::getenv("QUENDRAL_LAYOUT_FEATURES"); log != nullptr && *log != '\0') {
       std::ofstream out(log, std::ios::app);
-      for (const std::string& path : lights[bet]) out << record_.name << "|" << bet << "|" << path << "\n";
+      for (const std::string& path : lights[bet]) out << record_->name << "|" << bet << "|" << path << "\n";
     }
-    Look("feature lit at bet " + std::to_string(bet), sizes);
   }
-  if (all) record_.Reached(state);
+  if (all) record_->Reached(state);
 }
 
 bool LayoutWorld::MarkAskedSpots(const std::vector<Size>& sizes) {
@@ -562,7 +636,7 @@ bool LayoutWorld::MarkAskedSpots(const std::vector<Size>& sizes) {
     marks = marks || button->gameObject()->name() == "QuickPick";
   if (!marks) return false;
   const std::string state = InForm("spots marked");
-  record_.Has(state);
+  record_->Has(state);
   // A Deal that can be pressed wants no spots; a keno table (no Deal, its START waits on marks) marks them as its
   // player does after the bet, so that its round is drawn over marked spots and their hits.
   if (Usable("Deal")) return false;
@@ -570,7 +644,7 @@ bool LayoutWorld::MarkAskedSpots(const std::vector<Size>& sizes) {
   if (!Usable("QuickPick") && Usable("Card1")) Press("Card1");
   if (!Press("QuickPick")) return false;
   Look(state, sizes);
-  record_.Reached(state);
+  record_->Reached(state);
   return true;
 }
 
@@ -579,11 +653,11 @@ void LayoutWorld::LookAtSavedLabels(const std::vector<Size>& sizes) {
   if (Engine::GameObject::FindObjectsOfType<RoundsSavedLabel>().empty()) return;
   for (const RoundsSavedLabel::Standing standing : RoundsSavedLabel::kStandings) {
     const std::string state = std::string("rounds ") + RoundsSavedLabel::NameOf(standing);
-    record_.Has(InForm(state));
+    record_->Has(InForm(state));
     RoundsSavedLabel::ShowForTesting(standing);
     engine.Step(2);
     Look(state, sizes);
-    record_.Reached(InForm(state));
+    record_->Reached(InForm(state));
   }
   RoundsSavedLabel::ShowForTesting(std::nullopt);
   engine.Step(2);
@@ -638,7 +712,7 @@ void LayoutWorld::Look(const std::string& state, const std::vector<Size>& sizes)
       if (shots != nullptr) {
         renderer.ui().SetLeaveOutTexts(false);
         renderer.ui().Draw();
-        std::string name = record_.name + "-" + std::to_string(++record_.shots) + "-" + std::to_string(size.width) + "x" +
+        std::string name = record_->name + "-" + std::to_string(++record_->shots) + "-" + std::to_string(size.width) + "x" +
                            std::to_string(size.height) + "-" + state + ".png";
         std::replace(name.begin(), name.end(), ' ', '_');
         renderer.SavePng((std::filesystem::path(shots) / name).string());
@@ -649,10 +723,10 @@ void LayoutWorld::Look(const std::string& state, const std::vector<Size>& sizes)
     }
     const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height) + " " + state;
     const auto wanted = [this](const Engine::GameObject& covered, const Engine::GameObject& cover) {
-      const std::optional<size_t> entry = WantedCover(record_.name, covered, cover);
-      if (entry) record_.wantedSeen[*entry] = true;
+      const std::optional<size_t> entry = WantedCover(record_->name, covered, cover);
+      if (entry) record_->wantedSeen[*entry] = true;
       if (entry && wantedLog_ != nullptr)
-        std::ofstream(wantedLog_, std::ios::app) << *entry << "|" << record_.name << "|" << cover.Path() << "|" << covered.Path() << "\n";
+        std::ofstream(wantedLog_, std::ios::app) << *entry << "|" << record_->name << "|" << cover.Path() << "|" << covered.Path() << "\n";
       return entry.has_value() || CoverOfItsOwn(covered, cover);
     };
     for (const LayoutFault& fault : check_.Run(wanted, behind.empty() ? nullptr : &behind, &BoardNumber)) {
@@ -662,14 +736,14 @@ void LayoutWorld::Look(const std::string& state, const std::vector<Size>& sizes)
         continue;
       bool open = false;
       for (size_t k = 0; k < std::size(kOpenFaults); ++k)
-        if (Matches(record_.name, kOpenFaults[k].caseName) && kOpenFaults[k].kind == fault.kind &&
+        if (Matches(record_->name, kOpenFaults[k].caseName) && kOpenFaults[k].kind == fault.kind &&
             EndsWithPattern(fault.textPath, kOpenFaults[k].text) &&
             (kOpenFaults[k].cover.empty() || EndsWithPattern(fault.coverPath, kOpenFaults[k].cover))) {
-          record_.openSeen[k] = true;
+          record_->openSeen[k] = true;
           open = true;
         }
       if (open) continue;
-      auto& seen = record_.faults[fault.textPath + "|" + std::to_string(static_cast<int>(fault.kind)) + "|" + fault.coverPath];
+      auto& seen = record_->faults[fault.textPath + "|" + std::to_string(static_cast<int>(fault.kind)) + "|" + fault.coverPath];
       if (seen.first.empty()) seen.first = fault.Describe();
       seen.second.push_back(where);
     }

@@ -59,6 +59,8 @@ struct CaseRecord {
   std::map<std::string, bool> states;
   void Has(const std::string& state) { states.try_emplace(state, false); }
   void Reached(const std::string& state) { states[state] = true; }
+  // Takes in what another record of the same case found (its faults, the open faults and wanted overlays it saw).
+  void Merge(const CaseRecord& other);
   // The states reached, on one line ("held (desktop), board drawing (phone)"); QUENDRAL_LAYOUT_STATES=FILE adds
   // the case and that line to FILE, so the games reached per state can be counted over a whole run.
   std::string StatesReached() const;
@@ -103,8 +105,11 @@ class LayoutWorld {
   bool MarkAskedSpots(const std::vector<Size>& sizes);
   // Looks at the frame with its saved-rounds label in each of its wordings (RoundsSavedLabel::ShowForTesting).
   void LookAtSavedLabels(const std::vector<Size>& sizes);
-  // Steps the bet round with Bet One and, at each bet whose words in sight are not the lowest bet's (a feature that
-  // bet switches on, its banner shown), looks. QUENDRAL_LAYOUT_FEATURES=FILE adds each lit bet's new words to FILE.
+  // Steps the bet round with the bar's Bet One (a poker table's or a keno table's) and, at each bet that lights what
+  // the lowest bet does not (a feature that bet switches on, its banner shown; a keno board the bet brings in, its
+  // shade gone; a keno prompt's banner put away at the full bet), looks. A bet is looked at as the turn reaches it, so a
+  // keno bar, whose top bet turns its bet buttons off, is never wrapped; a round a bet starts plays out.
+  // QUENDRAL_LAYOUT_FEATURES=FILE adds each lit bet's new lights to FILE.
   void LookAtFeatures(const std::vector<Size>& sizes);
   // The state's name in this world's frame form: "held (phone)".
   std::string InForm(std::string_view state) const;
@@ -116,7 +121,7 @@ class LayoutWorld {
   void Look(const std::string& state, const std::vector<Size>& sizes);
 
   Engine::Testing::Harness engine;
-  CaseRecord& record() { return record_; }
+  CaseRecord& record() { return *record_; }
 
  private:
   Engine::OffscreenRenderer& RendererFor(Size size);
@@ -124,7 +129,7 @@ class LayoutWorld {
   // The round plays on until the player may act again (Press after its press).
   void PlayOn();
 
-  CaseRecord& record_;
+  CaseRecord* record_;   // where Look puts what it finds: the case's record, or a bet's own while its lights are weighed
   bool phone_;
   Engine::ScopedDataFolder data_;
   Engine::FontLibrary fonts_;

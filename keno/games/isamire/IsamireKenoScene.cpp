@@ -129,9 +129,10 @@ void PlayBarAndColumn(GameObject& canvas) {
   counter("BonusWin", "BONUS WIN", 680, playBar->bonusWinLabelLower);
   Label(bonusBar, "Note", "ALL PAYS x2", UI::At(Anchor::Right, -40, 0, 230, 60), 30, kGold);
 
-  Image* notice = UI::NewImage(canvas.Find("Draw"), "ScarabNotice", "ui_pill", UI::At(Anchor::Bottom, 0, 48, 340, 30), kScarab);
+  // Two lines, so the notice reads at a 4:3 screen's scale too, between the balls and GAME OVER.
+  Image* notice = UI::NewImage(canvas.Find("Draw"), "ScarabNotice", "ui_pill", UI::At(Anchor::Bottom, 0, 46, 250, 42), kScarab);
   notice->raycastTarget = false;
-  Label(notice->gameObject(), "Label", "THE SCARAB MARKS THE LAST BALL", UI::Fill(), 15, kCream);
+  Label(notice->gameObject(), "Label", "THE SCARAB MARKS\nTHE LAST BALL", UI::Fill(), 16, kCream);
   notice->gameObject()->SetActive(false);
   playBar->scarabNotification = notice->gameObject();
 

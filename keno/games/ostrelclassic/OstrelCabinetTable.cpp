@@ -142,12 +142,6 @@ Vector2 MainBoardSize(int boards) {
   return {10 * g.mainStepX + 12, 8 * g.mainStepY + 12};
 }
 
-Table::StageRect RoomUnderMainBoard(int boards) {
-  const Vector2 main = MainBoardSize(boards);
-  const float top = kBoards.top + kBoardsTop + main.y + kMainDashboard;
-  return {kBoards.left + kBoardsLeft, top, main.x, kBoards.top + kBoards.height - kBoardsBottom - top};
-}
-
 namespace {
 
 void RegisterPictures() {

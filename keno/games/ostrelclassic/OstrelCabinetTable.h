@@ -114,9 +114,6 @@ inline constexpr Engine::Vector2 kBoardRoom{726, 438};
 inline constexpr int kSmallestRead = 15;
 inline constexpr float kSlaveLine = 17;
 Engine::Vector2 MainBoardSize(int boards);
-// The board panel's room under the main board's dashboard (stage pixels), for a board count: where a theme's
-// passing notices stand clear of every board's spots.
-Table::StageRect RoomUnderMainBoard(int boards);
 
 void BuildCabinetTable(Engine::Scene& scene, const CabinetDesign& design);
 

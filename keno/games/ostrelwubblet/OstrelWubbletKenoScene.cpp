@@ -51,7 +51,12 @@ constexpr Color kHatchling = Color::FromBytes(112, 204, 84);
 constexpr Color kLeaf = Color::FromBytes(46, 110, 60);
 constexpr Color kLava = Color::FromBytes(230, 90, 30);
 constexpr float kEggHatch = 0.8f;        // seconds the shell takes to crack
-constexpr float kCrossing = 2.4f;        // seconds an idle creature takes across the boards
+constexpr float kCrossing = 2.4f;        // seconds an idle creature takes across its strip
+// The strip under the main board's dashboard that the idle show keeps to (stage pixels), the width of an idle
+// creature's plate, and how far either side of the strip's middle it strolls, staying whole inside the strip.
+constexpr Table::StageRect kIdleStrip{278, 490, 350, 70};
+constexpr float kCreatureWidth = 220;
+constexpr float kStroll = (kIdleStrip.width - kCreatureWidth) / 2 - 6;
 constexpr float kEruptCycle = 0.6f;
 
 constexpr const char* kRules =
@@ -242,14 +247,14 @@ std::shared_ptr<const AnimatorController> CrossingController(float fromX, float 
   return c;
 }
 
-GameObject* Creature(GameObject* layer, const char* name, const char* words, Color color, float y, float wave) {
-  Image* pill = UI::NewImage(layer, name, "ui_pill", UI::At(-460, y, 240, 60), color);
+GameObject* Creature(GameObject* layer, const char* name, const char* words, Color color, float wave) {
+  Image* pill = UI::NewImage(layer, name, "ui_pill", UI::At(-kStroll, 0, kCreatureWidth, 56), color);
   pill->raycastTarget = false;
-  UI::NewText(pill->gameObject(), "Words", words, UI::Fill(), {.size = 26, .color = kInk, .style = FontStyle::Bold});
+  UI::NewText(pill->gameObject(), "Words", words, UI::Fill(8, 0, 8, 0), {.size = 22, .color = kInk, .style = FontStyle::Bold});
   GameObject* object = pill->gameObject();
   auto* listener = object->AddComponent<OnAnimationCompleteListener>();
   auto* animator = object->AddComponent<Animator>();
-  animator->controller = CrossingController(-460, y, wave);
+  animator->controller = CrossingController(-kStroll, 0, wave);
   // The clip's last moment calls the listener, as an animation event at the end of the clip would.
   animator->clipEnded.Add([listener = Ref<OnAnimationCompleteListener>(listener)](const std::string& state) {
     if (listener && state == "Play") listener->AnimationComplete();
@@ -260,24 +265,21 @@ GameObject* Creature(GameObject* layer, const char* name, const char* words, Col
 
 void IdleCycle(const CabinetParts& parts) {
   auto* animation = dynamic_cast<OstrelGlendorWubbletKenoDrawAnimation*>(parts.table.drawAnimation);
-  // Over the board panel, above the slave boards, and kept inside its frame (the creatures cross it); nothing here
-  // takes a click.
-  constexpr Table::StageRect kLayer{272, 86, 730, 478};
+  // The idle show keeps to the strip of the board panel under the main board's dashboard, left of the small boards
+  // in every layout (three, five or ten boards), where it covers no number or dashboard while the player marks and
+  // bets; nothing here takes a click.
   GameObject* layer = UI::NewSortingCanvas(parts.table.canvas, "Idle", 6);
-  Table::OnStage(kLayer).ApplyTo(RectTransform::On(*layer));
+  Table::OnStage(kIdleStrip).ApplyTo(RectTransform::On(*layer));
   layer->AddComponent<Mask>()->showMaskGraphic = false;
-  const std::array<const char*, 3> banners = {"MARK 2 TO 10 SPOTS AND PRESS START", "TWO HATCHED EGGS PAY x4",
-                                              "THREE HATCHED EGGS PAY x8"};
-  // The banners stand in the room under the main board, as wide as it: over the board they hid its bottom row,
-  // its dashboard and the slave boards beside it while the player marked spots.
-  const Table::StageRect room = Ostrel_Classic::Cabinet::RoomUnderMainBoard(static_cast<int>(parts.slaves.size()) + 1);
-  const float height = std::min(64.0f, room.height - 8);
-  const UI::Place place = UI::At(Anchor::TopLeft, room.left - kLayer.left, -(room.top - kLayer.top + (room.height - height) / 2), room.width, height);
-  for (size_t i = 0; i < banners.size(); ++i)
-    animation->idleBanners.emplace_back(Ostrel_Classic::Cabinet::Banner(layer, Str("Banner", i).c_str(), banners[i], place, 28, kGold));
-  animation->idleAnimations.emplace_back(Creature(layer, "Triceratops", "TRICERATOPS", Color::FromBytes(150, 210, 110), -120, 10));
-  animation->idleAnimations.emplace_back(Creature(layer, "Pterodactyl", "PTERODACTYL!", Color::FromBytes(200, 170, 240), 150, 40));
-  animation->idleAnimations.emplace_back(Creature(layer, "Raptor", "RAPTOR", Color::FromBytes(240, 180, 100), -40, 18));
+  const std::array<const char*, 3> banners = {"MARK 2 TO 10 SPOTS\nAND PRESS START", "TWO HATCHED EGGS\nPAY x4",
+                                              "THREE HATCHED EGGS\nPAY x8"};
+  for (size_t i = 0; i < banners.size(); ++i) {
+    animation->idleBanners.emplace_back(Ostrel_Classic::Cabinet::Banner(layer, Str("Banner", i).c_str(), banners[i],
+                                                                        UI::At(0, 0, kIdleStrip.width - 8, kIdleStrip.height - 6), 22, kGold));
+  }
+  animation->idleAnimations.emplace_back(Creature(layer, "Triceratops", "TRICERATOPS", Color::FromBytes(150, 210, 110), 2));
+  animation->idleAnimations.emplace_back(Creature(layer, "Pterodactyl", "PTERODACTYL!", Color::FromBytes(200, 170, 240), 6));
+  animation->idleAnimations.emplace_back(Creature(layer, "Raptor", "RAPTOR", Color::FromBytes(240, 180, 100), 3));
 }
 
 // ---------------------------------------------------------------- the ten-board win table

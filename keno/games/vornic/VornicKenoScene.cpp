@@ -150,9 +150,9 @@ void OverviewRows(GameObject& view, Yendrick::YendrickKenoPaytableBoardManager& 
                                  {.size = 16, .color = Color::white(), .align = TextAnchor::MiddleLeft, .style = FontStyle::Bold});
     field.textPays = UI::NewText(row, "TXT_Pays", "", UI::At(Anchor::BottomLeft, 8, 6, 204, 26),
                                  {.size = 16, .color = kPays, .align = TextAnchor::MiddleLeft, .style = FontStyle::Bold});
-    // The notice's word at the least size a 1024 x 768 screen reads, on a pill to the row's right edge.
-    Image* notice = Picture(row, "IMG_Notification", UI::At(Anchor::TopLeft, 152, -2, 62, 20), kNotice);
+    Image* notice = Picture(row, "IMG_Notification", UI::At(Anchor::TopLeft, 152, -2, 58, 21), kNotice);
     notice->SetSprite("ui_pill");
+    // Keno's least type (15), which still reads where a 4:3 screen draws the stage at 0.8.
     Label(notice->gameObject(), "Label", "NEXT", UI::Fill(), 15, kInk);
     field.imageNotification = notice;
     field.imageOldMultiplier = Picture(row, "IMG_OldMultiplier", UI::At(Anchor::TopLeft, 168, -20, 24, 24));

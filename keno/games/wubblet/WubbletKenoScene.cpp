@@ -26,7 +26,8 @@ namespace {
 
 // ---------------------------------------------------------------- designer values
 
-constexpr Color kShell = Color::FromBytes(250, 242, 214);
+// A warm shell, so the small egg in its cell's corner shows on a white cell as on a marked one.
+constexpr Color kShell = Color::FromBytes(238, 206, 142);
 constexpr Color kSpot = Color::FromBytes(150, 110, 70);
 constexpr Color kHatchling = Color::FromBytes(112, 204, 84);
 constexpr float kEggHatch = 0.8f;        // seconds the shell takes to crack
@@ -71,14 +72,20 @@ std::shared_ptr<const AnimatorController> EggController() {
 
 Prefab EggTemplate() {
   return Prefab{"DinoEgg", [](GameObject& root) {
-                  UI::At(0, 0, 34, 44).ApplyTo(RectTransform::On(root));
+                  // The egg is laid at its cell's centre, over the number: it sits in the cell's top right
+                  // corner (its pivot out past its own rect's lower left) so the number stays in view.
+                  constexpr float kEggScale = 0.47f;
+                  RectTransform& rect = RectTransform::On(root);
+                  UI::At(0, 0, 34 * kEggScale, 44 * kEggScale).ApplyTo(rect);
+                  rect.pivot = {-0.75f, -0.2f};
                   auto* shell = root.AddComponent<Image>();
                   shell->SetSprite("ui_circle");
                   shell->color = kShell;
                   shell->raycastTarget = false;
                   const float spots[][3] = {{-7, 8, 9}, {6, -2, 7}, {-3, -12, 6}};
                   for (const auto& s : spots) {
-                    Image* spot = UI::NewImage(&root, "Spot", "ui_circle", UI::At(s[0], s[1], s[2], s[2]), kSpot);
+                    Image* spot = UI::NewImage(&root, "Spot", "ui_circle",
+                                               UI::At(s[0] * kEggScale, s[1] * kEggScale, s[2] * kEggScale, s[2] * kEggScale), kSpot);
                     spot->raycastTarget = false;
                   }
                   auto* animator = root.AddComponent<Animator>();
