@@ -68,7 +68,9 @@ void SweepPhone(LayoutWorld& phone, const std::vector<Size>& sizes) {
   phone.Look("ready", sizes);
   phone.LookAtSavedLabels(sizes);
   phone.LookAtFeatures(sizes);
-  if (phone.Press("BetMax") || phone.Press("Deal")) phone.Look("dealt", sizes);
+  const bool betMax = phone.Press("BetMax");
+  if (betMax && phone.MarkAskedSpots(sizes)) phone.Press("Deal");
+  if (betMax || phone.Press("Deal")) phone.Look("dealt", sizes);
   phone.LookHeld(sizes);
   if (phone.PressLookingMidway(sizes)) phone.Look("drawn", sizes);
   // A table that asks for a second press to draw with nothing held finishes the round, so training can start.

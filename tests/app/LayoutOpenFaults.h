@@ -26,11 +26,6 @@ struct OpenFault {
 using Kind = Engine::Testing::LayoutFault::Kind;
 
 // A vector, so that the table may stand empty.
-inline const std::vector<OpenFault> kOpenFaults{
-    // Glendor Keno's small keno board, lit for its keno bet, keeps 20 px spots whose numbers the frame's scale
-    // takes under the smallest size a number reads at: the board wants larger spots, not only a larger font.
-    {"*GlendorKeno_ROOT", "KenoPanel/Board/Numbers/Cell/Number", Kind::Small, "",
-     "GlendorKeno_ROOT and InFrame:GlendorKeno_ROOT: every size, feature lit at bet 15"},
-};
+inline const std::vector<OpenFault> kOpenFaults{};
 
 }  // namespace LayoutSweep

@@ -65,6 +65,9 @@ constexpr WantedOverlay kWantedOverlays[] = {
      "the players club's help bubble lies over the rows while it is open; a tap anywhere closes it"},
     {"KenoPanel/BetMaxFirst", "KenoPanel/Board/Numbers/*", "*GlendorKeno_ROOT", "GlendorKeno_ROOT",
      "Glendor Keno's prompt to bet for keno stands over the small board, dimmed until the bet"},
+    {"Draw/Offer", "Draw/Balls/*", "FazzerinKeno_ROOT", "FazzerinKeno_ROOT",
+     "Buy a Ball's offer of three more balls stands over the drawn balls' rack until it is answered: the board beside "
+     "it shows every ball drawn on its spot"},
     {"Table/WheelPanel", "Hands/Hand*", "*Kordessa_*", "Kordessa_ROOT",
      "Kordessa's bonus wheel stands over the copies while it spins and pays, then goes"},
     {"Table/SpinPrompt", "Hands/Hand*", "*Ossiric_*", "Ossiric_ROOT",
@@ -634,6 +637,25 @@ void LayoutWorld::LookAtFeatures(const std::vector<Size>& sizes) {
   }
 }
 
+bool LayoutWorld::MarkAskedSpots(const std::vector<Size>& sizes) {
+  // A game with a QUICK PICK anywhere (shown or not yet) marks spots for its round: the state is its.
+  bool marks = false;
+  for (Engine::Button* button : Engine::GameObject::FindObjectsOfType<Engine::Button>(true))
+    marks = marks || button->gameObject()->name() == "QuickPick";
+  if (!marks) return false;
+  const std::string state = InForm("spots marked");
+  record_->Has(state);
+  // A Deal that can be pressed wants no spots; a keno table (no Deal, its START waits on marks) marks them as its
+  // player does after the bet, so that its round is drawn over marked spots and their hits.
+  if (Usable("Deal")) return false;
+  // A table of several cards marks one card at a time: its first card is chosen, as a player chooses it.
+  if (!Usable("QuickPick") && Usable("Card1")) Press("Card1");
+  if (!Press("QuickPick")) return false;
+  Look(state, sizes);
+  record_->Reached(state);
+  return true;
+}
+
 void LayoutWorld::LookAtSavedLabels(const std::vector<Size>& sizes) {
   using Common::Mother::Universal::Game::RoundsSavedLabel;
   if (Engine::GameObject::FindObjectsOfType<RoundsSavedLabel>().empty()) return;
@@ -741,7 +763,10 @@ void SweepTable(LayoutWorld& world, const std::vector<Size>& sizes) {
   world.LookAtSavedLabels(sizes);
   world.LookAtFeatures(sizes);
   world.Press("QuickPick");
-  if (world.Press("BetMax")) world.Look("after Bet Max", sizes);
+  if (world.Press("BetMax")) {
+    world.Look("after Bet Max", sizes);
+    world.MarkAskedSpots(sizes);
+  }
   if (world.Press("Deal")) world.Look("dealt", sizes);
   world.LookHeld(sizes);
   if (world.PressLookingMidway(sizes)) world.Look("drawn", sizes);

@@ -99,6 +99,10 @@ class LayoutWorld {
   // time: a many-hand table's copies filling, a cabinet keno's board drawing; then lets it play on as Press does.
   // False when neither took the press.
   bool PressLookingMidway(const std::vector<Size>& sizes);
+  // Where the bet wants spots marked before its round (Glendor Keno's keno screen after Bet Max, whose Deal stands
+  // greyed until then; a keno table after its Bet Max), marks them with QUICK PICK and looks, so that the round the
+  // bet plays is dealt or drawn over marked spots; false where nothing asked for spots.
+  bool MarkAskedSpots(const std::vector<Size>& sizes);
   // Looks at the frame with its saved-rounds label in each of its wordings (RoundsSavedLabel::ShowForTesting).
   void LookAtSavedLabels(const std::vector<Size>& sizes);
   // Steps the bet round with the bar's Bet One (a poker table's or a keno table's) and, at each bet that lights what

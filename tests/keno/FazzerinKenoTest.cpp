@@ -18,8 +18,8 @@ namespace {
 
 using namespace Keno::Fazzerin;
 
-constexpr const char* kBuy = "Canvas/Board/Offer/Buy";
-constexpr const char* kNewGame = "Canvas/Board/Offer/NewGame";
+constexpr const char* kBuy = "Canvas/Draw/Offer/Buy";
+constexpr const char* kNewGame = "Canvas/Draw/Offer/NewGame";
 constexpr const char* kWinBanner = "Canvas/Draw/WinBanner";
 
 TEST(FazzerinKenoTest, TheOfferFollowsTheRuleTable) {
@@ -165,7 +165,7 @@ TEST(FazzerinKenoTest, CellsShowTheirCatchAsPicturesAndKeepTheNumberInSight) {
   EXPECT_EQ(table.engine.Find(Cell(50))->GetComponent<Engine::Image>()->color, *unmarked->hitTint);
   EXPECT_TRUE(table.engine.IsDrawn(Cell(10) + "/Number"));
   // The offer shows its cost: the round's bet of 2.
-  EXPECT_EQ(table.engine.TextOf("Canvas/Board/Offer/Cost/Credits"), "2");
+  EXPECT_EQ(table.engine.TextOf("Canvas/Draw/Offer/Cost/Credits"), "2");
   table.engine.Click(kNewGame);
   ASSERT_TRUE(table.PlayUntilPick());
   table.engine.Click(kStart);  // the next round clears the catch

@@ -78,7 +78,7 @@ TEST(KenoScenesTest, EveryKenoScenePlaysByMouseInsideItsFrame) {
     ASSERT_TRUE(table.engine.Click(kStart));
     ASSERT_TRUE(table.engine.StepUntil(
         [&table] {
-          if (table.engine.IsInteractable("Canvas/Board/Offer/NewGame")) table.engine.Click("Canvas/Board/Offer/NewGame");
+          if (table.engine.IsInteractable("Canvas/Draw/Offer/NewGame")) table.engine.Click("Canvas/Draw/Offer/NewGame");
           // A variant may hold the step into Draw for its feature (the eggs are laid first).
           return !table.journal.empty() && table.state() == GameState::Pick && !table.playBar().IsRollingUp();
         },

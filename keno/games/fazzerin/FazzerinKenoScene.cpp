@@ -61,20 +61,22 @@ void Extras(GameObject& canvas, GameObject& rules) {
   }
   playBar->fazzerinWinBanner = win->gameObject();
 
-  // Opaque, so the board under the offer does not show through; the panel picture frames it.
-  Image* offer = UI::NewImage(canvas.Find("Board"), "Offer", "ui_round", UI::At(0, 0, 480, 260), kPanel);
+  // Over the drawn balls' rack, not the board: the player weighs the offer by the spots the board shows hit and
+  // still open (the board shows every drawn ball on its spot), and the three balls offered stand above the rack.
+  // Opaque, so the rack under the offer does not show through; the panel picture frames it.
+  Image* offer = UI::NewImage(canvas.Find("Draw"), "Offer", "ui_round", UI::At(0, -34, 330, 262), kPanel);
   UI::NewImage(offer->gameObject(), "Frame", "ui_panel", UI::Fill())->raycastTarget = false;
-  Label(offer->gameObject(), "Title", "BUY 3 MORE BALLS?", UI::At(Anchor::Top, 0, -16, 440, 40), 32, kGold);
-  Label(offer->gameObject(), "Note", "They cost your bet again; the game pays once.", UI::At(Anchor::Top, 0, -62, 460, 28), 15,
+  Label(offer->gameObject(), "Title", "BUY 3 MORE BALLS?", UI::At(Anchor::Top, 0, -14, 310, 36), 26, kGold);
+  Label(offer->gameObject(), "Note", "They cost your bet again;\nthe game pays once.", UI::At(Anchor::Top, 0, -52, 310, 40), 15,
         kCream);
   playBar->fazzerinStartButton = UI::NewButton(offer->gameObject(), "Buy", "ui_button_green", "BUY 3 BALLS",
-                                               UI::At(Anchor::Bottom, -110, 22, 190, 70), {}, {.size = 22, .style = FontStyle::Bold, .shadow = true});
+                                               UI::At(Anchor::Bottom, -78, 18, 148, 64), {}, {.size = 18, .style = FontStyle::Bold, .shadow = true});
   playBar->startNewGameButton = UI::NewButton(offer->gameObject(), "NewGame", "ui_button_red", "NEW GAME",
-                                              UI::At(Anchor::Bottom, 110, 22, 190, 70), {}, {.size = 22, .style = FontStyle::Bold, .shadow = true});
+                                              UI::At(Anchor::Bottom, 78, 18, 148, 64), {}, {.size = 18, .style = FontStyle::Bold, .shadow = true});
   playBar->bonusRoundObject = offer->gameObject();
   // The offer's cost: a chip per bet (the chip colours follow the bet buttons' order), with the bet on it.
   auto* cost = offer->gameObject()->AddComponent<FazzerinKenoBonusStartBanner>();
-  Image* chip = UI::NewImage(offer->gameObject(), "Cost", "ui_circle", UI::At(Anchor::Top, -50, -100, 56, 56), kGold);
+  Image* chip = UI::NewImage(offer->gameObject(), "Cost", "ui_circle", UI::At(Anchor::Top, -50, -98, 56, 56), kGold);
   chip->raycastTarget = false;
   cost->creditImage = chip;
   cost->credits = {"ui_circle", "ui_circle", "ui_circle", "ui_circle", "ui_circle"};

@@ -656,7 +656,9 @@ void BadgeMarksSpot(GameObject& spot, int fontSize, Color numberColor) {
 GameObject* Banner(GameObject* parent, const char* name, const char* words, const UI::Place& place, int fontSize, Color color) {
   Image* pill = UI::NewImage(parent, name, "ui_pill", place, color);
   pill->raycastTarget = false;
-  Text* text = UI::NewText(pill->gameObject(), "Words", words, UI::Fill(4), {.size = fontSize, .color = kInk, .style = FontStyle::Bold});
+  // The words keep off the pill's round ends, which a line fitted to the pill's width ran into.
+  const float ends = place.size.y * 0.4f;
+  Text* text = UI::NewText(pill->gameObject(), "Words", words, UI::Fill(ends, 4, ends, 4), {.size = fontSize, .color = kInk, .style = FontStyle::Bold});
   text->resizeTextForBestFit = true;
   text->resizeTextMaxSize = fontSize;
   text->resizeTextMinSize = 6;

@@ -1,5 +1,6 @@
 #include "keno/games/ostrelwubblet/OstrelWubbletKenoScene.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -122,7 +123,8 @@ void RegisterPictures() {
   // A leaf green dark enough for the white numbers at a 4:3 screen's 12 pixels (5.0:1; 74, 142, 80 read at 4.0:1).
   RegisterRounded("ostrel_wub_spot", 64, 56, 12, Color::FromBytes(62, 124, 68), Color::FromBytes(30, 70, 36), 3);
   RegisterRounded("ostrel_wub_picked", 64, 56, 12, Color::FromBytes(255, 196, 64), Color::FromBytes(170, 110, 10), 3);
-  RegisterRounded("ostrel_wub_drawn", 64, 56, 12, kLava, Color::FromBytes(130, 40, 10), 3);
+  // The drawn spot's lava a shade darker than the volcano's, for the same white numbers (lava itself read at 3.6:1).
+  RegisterRounded("ostrel_wub_drawn", 64, 56, 12, Color::FromBytes(190, 60, 20), Color::FromBytes(120, 36, 8), 3);
   RegisterRounded("ostrel_wub_hit", 64, 56, 12, Color::FromBytes(255, 230, 120), Color::FromBytes(170, 120, 10), 3);
   RegisterMultiplier("ostrel_wub_x4", 4);
   RegisterMultiplier("ostrel_wub_x8", 8);

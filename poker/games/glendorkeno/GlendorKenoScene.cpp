@@ -2,6 +2,8 @@
 // their left (small board, balls, counts, pay column, win box), the keno bet toggles over the bar, the keno screen
 // over the table, the see-pays window's keno page and the forced balls on the pick board.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Addressables.h"
@@ -57,8 +59,9 @@ constexpr Color kPanelBack = Color(0.02f, 0.06f, 0.12f, 0.78f);
 constexpr Color kSpotBack = Color::FromBytes(236, 232, 218);
 constexpr Color kSpotText = Color::FromBytes(40, 40, 60);
 constexpr Color kMarkColour = Color::FromBytes(255, 190, 40, 200);
-constexpr Color kHitColour = Color::FromBytes(220, 30, 40, 215);
-constexpr Color kDrawnColour = Color::FromBytes(40, 60, 140, 150);
+// Light enough under a spot's dark number to read it at the small board's size.
+constexpr Color kHitColour = Color::FromBytes(245, 100, 100, 235);
+constexpr Color kDrawnColour = Color::FromBytes(110, 150, 235, 190);
 constexpr Color kHighlightColour = Color::FromBytes(255, 215, 90, 150);
 constexpr int kKenoMaxBet = 10;
 constexpr int kPayLines = 7;           // the most lines a mark count has in the pay table
@@ -66,8 +69,15 @@ constexpr float kFlashInterval = 0.3f;  // a lit pay line blinks every 0.6 s
 // The least type a 1024 x 768 screen reads (the canvas drawn at 0.8): the panel's headings, captions and notes.
 using Table::kLeastType;
 // The keno panel: where a table's pays panel stands, top left, over the frame's column (which begins 364 below
-// the top); the keno bet toggles and GAME OVER in the band between the frame's footer and the bar.
-constexpr float kPanelLeft = 16, kPanelTopGap = 66, kPanelWidth = 440, kPanelHeight = 292;
+// the top), and wider than that column, as far as the hands leave room (the upper hands begin at 571), so that
+// its small board's spots and its balls hold numbers of the least type. The keno bet toggles and GAME OVER in the
+// band between the frame's footer and the bar, as wide as the frame's column.
+constexpr float kPanelLeft = 16, kPanelTopGap = 66, kPanelWidth = 500, kPanelHeight = 292, kBandWidth = 440;
+// The small board: spots wider than tall, a two-figure number of the least type across.
+constexpr float kMiniSpotWidth = 25, kMiniSpotHeight = 20, kMiniStepX = 27, kMiniStepY = 21.6f;
+constexpr float kMiniBoardWidth = 10 * kMiniStepX + 6, kMiniBoardHeight = 8 * kMiniStepY + 6;
+// The row of the 20 balls drawn, across the panel.
+constexpr float kBallStep = 24.4f, kBallSize = 23;
 constexpr float kBandBottom = 104;  // from the canvas's bottom
 // The keno screen's board.
 // The keno screen: the board right of the frame's column, the pay column where the keno panel stands.
@@ -125,13 +135,13 @@ void BuildKenoBets(const Table::TableParts& parts) {
   auto* panel = dynamic_cast<KenoSplitBettingSystemInterface*>(parts.panel);
   GameObject* bar = parts.canvas->Find("Bar");
   if (panel == nullptr || bar == nullptr) return;
-  GameObject* holder = Engine::UI::NewRect(bar, "KenoBets", At(Anchor::BottomLeft, kPanelLeft, kBandBottom, kPanelWidth, 40))->gameObject();
+  GameObject* holder = Engine::UI::NewRect(bar, "KenoBets", At(Anchor::BottomLeft, kPanelLeft, kBandBottom, kBandWidth, 40))->gameObject();
   holder->GetComponent<Engine::RectTransform>()->pivot = {0, 0};
   panel->textKeno = Label(holder, "Keno", "KENO BET", At(Anchor::BottomLeft, 0, 0, 130, 40), Style(20, kGold));
   panel->buttonKenoBet5 = KenoToggle(holder, "Bet5", "5", 134);
   panel->textOr = Label(holder, "Or", "OR", At(Anchor::BottomLeft, 234, 0, 50, 40), Style(18, kCream));
   panel->buttonKenoBet10 = KenoToggle(holder, "Bet10", "10", 288);
-  panel->textBetZero = Label(holder, "BetZero", "NO KENO BET", At(Anchor::BottomLeft, 0, 0, kPanelWidth, 40), Style(18, kCream));
+  panel->textBetZero = Label(holder, "BetZero", "NO KENO BET", At(Anchor::BottomLeft, 0, 0, kBandWidth, 40), Style(18, kCream));
 }
 
 // ---- a pay column (the panel's and the keno screen's) ------------------------------------------------------------
@@ -193,21 +203,27 @@ KenoPayTable* BuildPayColumn(GameObject* parent, const char* name, const Engine:
 // ---- the keno panel beside the hands -----------------------------------------------------------------------------
 
 KenoBoardMini* BuildMiniBoard(GameObject* panel, KenoPanelInterface& panelInterface, float y) {
-  constexpr float spot = 20, step = 21.6f;
-  Engine::Button* tap = Engine::UI::NewButton(panel, "Board", "ui_white", "", At(Anchor::TopLeft, 8, y, 10 * step + 6, 8 * step + 6));
+  Engine::Button* tap = Engine::UI::NewButton(panel, "Board", "ui_white", "", At(Anchor::TopLeft, 8, y, kMiniBoardWidth, kMiniBoardHeight));
   tap->image()->color = Color(0, 0, 0, 0.35f);
   GameObject* boardObject = tap->gameObject();
-  GameObject* numbers = Engine::UI::NewRect(boardObject, "Numbers", Engine::UI::Fill())->gameObject();
+  // Three layers: the spots' faces, then the drawn, marked and hit pictures the board puts on them, then the
+  // numbers, so that a number reads over whatever its spot shows.
+  GameObject* cells = Engine::UI::NewRect(boardObject, "Cells", Engine::UI::Fill())->gameObject();
   auto* board = boardObject->AddComponent<KenoBoardMini>();
   board->markedObject = Overlay("Marked", kMarkColour);
   board->hitObject = Overlay("Hit", kHitColour);
   board->kenoPanelInterface = &panelInterface;
+  std::vector<Engine::UI::Place> places;
   for (int n = 1; n <= 80; ++n) {
-    const float x = 3 + step * static_cast<float>((n - 1) % 10) + step / 2, sy = -3 - step * static_cast<float>((n - 1) / 10) - step / 2;
-    Engine::Image* cell = Picture(numbers, "Cell", "ui_round", At(Anchor::TopLeft, x - spot / 2, sy + spot / 2, spot, spot), kSpotBack);
-    Label(cell->gameObject(), "Number", std::to_string(n), Engine::UI::Fill(), Flat(10, kSpotText));
-    Picture(boardObject, "Spot" + std::to_string(n), "ui_round", At(Anchor::TopLeft, x - spot / 2, sy + spot / 2, spot, spot), kDrawnColour);
+    const float x = 3 + kMiniStepX * static_cast<float>((n - 1) % 10) + kMiniStepX / 2;
+    const float sy = -3 - kMiniStepY * static_cast<float>((n - 1) / 10) - kMiniStepY / 2;
+    places.push_back(At(Anchor::TopLeft, x - kMiniSpotWidth / 2, sy + kMiniSpotHeight / 2, kMiniSpotWidth, kMiniSpotHeight));
+    Picture(cells, "Cell", "ui_round", places.back(), kSpotBack);
+    Picture(boardObject, "Spot" + std::to_string(n), "ui_round", places.back(), kDrawnColour);
   }
+  GameObject* numbers = Engine::UI::NewRect(boardObject, "Numbers", Engine::UI::Fill())->gameObject();
+  for (int n = 1; n <= 80; ++n)
+    Label(numbers, "Number", std::to_string(n), places[static_cast<size_t>(n - 1)], Flat(kLeastType, kSpotText));
   Engine::Ref<KenoBoardMini> ref(board);
   tap->onClick.AddListener([ref] {
     if (KenoBoardMini* b = ref.Get()) b->BoardTapped();
@@ -235,7 +251,9 @@ void BuildKenoPanel(const Table::TableParts& parts, KenoManager* manager) {
   keno->kenoMarkHit = counts;
 
   keno->kenoBoardMini = BuildMiniBoard(panel, *keno, -28);
-  keno->kenoPayTable = BuildPayColumn(panel, "Pays", At(Anchor::TopRight, -6, -28, 196, 178), {196, 19, kLeastType}, manager,
+  // The pays beside the board, to the panel's right edge.
+  constexpr float payWidth = kPanelWidth - 8 - kMiniBoardWidth - 12;
+  keno->kenoPayTable = BuildPayColumn(panel, "Pays", At(Anchor::TopRight, -6, -28, payWidth, kMiniBoardHeight), {payWidth, 19, kLeastType}, manager,
                                       PAYTABLESTYPE::PokerScreen);
 
   // The 20 balls in a row under the board.
@@ -245,11 +263,12 @@ void BuildKenoPanel(const Table::TableParts& parts, KenoManager* manager) {
   balls->ballHit = "ui_button_red";
   balls->ballDrawn = "ui_round";
   for (int i = 0; i < 20; ++i) {
-    const float x = 12 + 21.2f * static_cast<float>(i);
-    Engine::Image* ballImage = Picture(ballsObject, "Ball" + std::to_string(i), "ui_round", At(Anchor::Left, x - 10, 0, 21, 21), Color::white());
+    const float x = kBallStep / 2 + kBallStep * static_cast<float>(i);
+    Engine::Image* ballImage = Picture(ballsObject, "Ball" + std::to_string(i), "ui_round", At(Anchor::Left, x - kBallSize / 2, 0, kBallSize, kBallSize), Color::white());
     auto* ball = ballImage->gameObject()->AddComponent<KenoBall>();
     ball->kenoBallController = balls;
-    ball->textBall = Label(ballImage->gameObject(), "Number", "", Engine::UI::Fill(), Flat(10, Color::black()));
+    // Outlined where it is white (a hit, KenoBall).
+    ball->textBall = Label(ballImage->gameObject(), "Number", "", Engine::UI::Fill(), Style(kLeastType, Color::black()));
     balls->kenoBalls.emplace_back(ball);
   }
   keno->kenoBallController = balls;
@@ -259,17 +278,18 @@ void BuildKenoPanel(const Table::TableParts& parts, KenoManager* manager) {
   auto* box = boxObject->AddComponent<KenoWinIndicator>();
   box->backgroundLong = Picture(boxObject, "Long", "ui_pill", Engine::UI::Fill(), Color(0.55f, 0.05f, 0.1f, 0.95f));
   box->backgroundShort = Picture(boxObject, "Short", "ui_pill", At(0, 0, 170, 34), Color(0.55f, 0.05f, 0.1f, 0.95f));
+  constexpr float slotStep = (kPanelWidth - 12) / KenoWinIndicator::kSlots;
   for (int slot = 0; slot < KenoWinIndicator::kSlots; ++slot) {
-    const float x = (static_cast<float>(slot) - 2) * 84;
-    box->textWinType[static_cast<size_t>(slot)] = Label(boxObject, "Type" + std::to_string(slot), "", At(x, 8, 86, 16), Style(11, kCream));
-    box->textWinAmount[static_cast<size_t>(slot)] = Label(boxObject, "Amount" + std::to_string(slot), "", At(x, -7, 86, 18), Style(15, kGold));
+    const float x = (static_cast<float>(slot) - 2) * slotStep;
+    box->textWinType[static_cast<size_t>(slot)] = Label(boxObject, "Type" + std::to_string(slot), "", At(x, 8, slotStep - 2, 18), Style(kLeastType, kCream));
+    box->textWinAmount[static_cast<size_t>(slot)] = Label(boxObject, "Amount" + std::to_string(slot), "", At(x, -8, slotStep - 2, 18), Style(15, kGold));
   }
   keno->kenoWinIndicator = box;
 
   keno->kenoPressToShow = Label(panel, "Touch", "TOUCH THE SMALL BOARD TO MARK SPOTS", At(Anchor::TopLeft, 6, -270, kPanelWidth - 12, 20),
                                 Style(kLeastType, kCream));
   // Over the board while the poker bet is below the maximum.
-  Engine::Image* prompt = Picture(panel, "BetMaxFirst", "ui_white", At(Anchor::TopLeft, 6, -28, 222, 178), Color(0.02f, 0.05f, 0.1f, 0.9f));
+  Engine::Image* prompt = Picture(panel, "BetMaxFirst", "ui_white", At(Anchor::TopLeft, 6, -28, kMiniBoardWidth + 4, kMiniBoardHeight), Color(0.02f, 0.05f, 0.1f, 0.9f));
   Label(prompt->gameObject(), "Text", "BET 5 ON EVERY\nHAND TO PLAY\nKENO", Engine::UI::Fill(8), Style(18, kGold));
   keno->initialDisplay = prompt->gameObject();
 }
@@ -384,7 +404,7 @@ void PlaceGameOver(const Table::TableParts& parts) {
   Engine::RectTransform& rect = Engine::RectTransform::On(*gameOver->gameObject());
   rect.anchorMin = rect.anchorMax = {0, 0};
   rect.pivot = {0, 0};
-  rect.sizeDelta = {kPanelWidth, 38};
+  rect.sizeDelta = {kBandWidth, 38};
   rect.SetAnchoredPosition({kPanelLeft, kBandBottom + 42});
   gameOver->fontSize = 28;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Shadow.h"
 #include "poker/games/glendorkeno/KenoBallController.h"
 
 namespace Poker::GlendorKeno {
@@ -17,6 +18,9 @@ void KenoBall::SetBall(int ball, std::string_view kind) {
   if (Engine::Text* text = textBall.Get()) {
     text->text = std::to_string(ball);
     text->color = hit ? kHitNumber : kDrawnNumber;
+    // The white number of a hit reads on the red ball's light top edge by its dark outline; a drawn ball's black
+    // number on white wants none.
+    if (auto* edge = text->GetComponent<Engine::Outline>()) edge->SetEnabled(hit);
     text->gameObject()->SetActive(true);
   }
   if (Engine::Image* image = ballImage.Get()) {

@@ -14,7 +14,8 @@ class KenoBallController;
 
 class KenoBall : public Engine::Behaviour {
  public:
-  static constexpr Engine::Color kHitNumber = Engine::Color(1, 0.92156863f, 0.015686275f, 1);
+  // White: it reads on the red ball at the ball row's small size, where yellow did not.
+  static constexpr Engine::Color kHitNumber = Engine::Color(1, 1, 1, 1);
   static constexpr Engine::Color kDrawnNumber = Engine::Color(0, 0, 0, 1);
 
   // ---- set in the scene
