@@ -121,6 +121,13 @@ std::vector<Letter> LetterBoxes(const LaidOutText& laid, const Rect& rect) {
   return letters;
 }
 
+std::vector<Rect> BoxesOf(const std::vector<Letter>& letters) {
+  std::vector<Rect> boxes;
+  boxes.reserve(letters.size());
+  for (const Letter& l : letters) boxes.push_back(l.local);
+  return boxes;
+}
+
 size_t CountVisible(std::string_view s) {
   return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return c != ' ' && c != '\t' && c != '\n' && c != '\r'; }));
 }
@@ -444,8 +451,7 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
           me.onScreen.yMin() >= on.yMin() - kSlack && me.onScreen.yMax() <= on.yMax() + kSlack)
         break;
       const std::vector<Letter> all = LetterBoxes(laid, rect);
-      std::vector<Rect> boxes;
-      for (const Letter& l : all) boxes.push_back(l.local);
+      const std::vector<Rect> boxes = BoxesOf(all);
       const std::vector<float> onPlate = HiddenShares(item, boxes, me.onScreen, plate, alpha * kPlatePicture);
       for (size_t k = 0; k < boxes.size(); ++k)
         if (1 - onPlate[k] > kOffPlateShare) {
@@ -493,9 +499,7 @@ std::vector<LayoutFault> LayoutCheck::Run(const Wanted& wanted, const Texture2D*
       std::string gone;   // a letter the cover hides most of
       if (hidden < kCoveredShare * me.area) {
         if (!letters) letters = LetterBoxes(laid, rect);
-        std::vector<Rect> boxes;
-        for (const Letter& l : *letters) boxes.push_back(l.local);
-        const std::vector<float> each = HiddenShares(item, boxes, me.onScreen, over, kOpaque);
+        const std::vector<float> each = HiddenShares(item, BoxesOf(*letters), me.onScreen, over, kOpaque);
         for (size_t k = 0; k < each.size() && gone.empty(); ++k)
           if (each[k] >= kLetterShare) gone = (*letters)[k].letter;
         if (gone.empty()) continue;

@@ -176,6 +176,13 @@ bool WantedText(const LayoutFault& fault) {
                      [&](const struct WantedText& w) { return w.kind == fault.kind && EndsWithPattern(fault.textPath, w.text); });
 }
 
+// The file or folder a QUENDRAL_LAYOUT_* variable names for the sweep's extra output; set but empty is unset (an
+// empty folder would save every picture into the working folder).
+const char* OutputNamedBy(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0' ? value : nullptr;
+}
+
 // ---- the world
 
 // The metrics of the renderer's fonts, for every layout the world makes.
@@ -254,7 +261,7 @@ CaseRecord::CaseRecord(std::string caseName)
 std::string CaseRecord::Report() const {
   // QUENDRAL_LAYOUT_SEEN=FILE: each case adds the open faults it saw to FILE, one line each, so that the entries
   // of many cases ('*') that no sweep sees any more can be found and taken out.
-  if (const char* seenFile = std::getenv("QUENDRAL_LAYOUT_SEEN"); seenFile != nullptr && *seenFile != '\0') {
+  if (const char* seenFile = OutputNamedBy("QUENDRAL_LAYOUT_SEEN")) {
     std::string lines;
     for (size_t k = 0; k < std::size(kOpenFaults); ++k)
       if (openSeen[k])
@@ -283,7 +290,7 @@ std::string CaseRecord::StatesReached() const {
   std::string line;
   for (const auto& [state, reached] : states)
     if (reached) line += (line.empty() ? "" : ", ") + state;
-  if (const char* file = std::getenv("QUENDRAL_LAYOUT_STATES"); file != nullptr && *file != '\0')
+  if (const char* file = OutputNamedBy("QUENDRAL_LAYOUT_STATES"))
     std::ofstream(file, std::ios::app) << name << "|" << line << "\n";
   return line;
 }
@@ -307,7 +314,7 @@ LayoutWorld::LayoutWorld(CaseRecord& record, Size size, bool phone)
   Engine::Screen::SetTurnsWithOrientation(false);
   InstallMetrics(metrics_);
   SceneRegistry::RegisterAll();
-  if (const char* log = std::getenv("QUENDRAL_LAYOUT_WANTED"); log != nullptr && *log != '\0') wantedLog_ = log;
+  wantedLog_ = OutputNamedBy("QUENDRAL_LAYOUT_WANTED");
 }
 
 LayoutWorld::~LayoutWorld() {
@@ -620,7 +627,7 @@ void LayoutWorld::LookAtFeatures(const std::vector<Size>& sizes) {
         }
         Look("feature lit at bet " + std::to_string(bet), sizes);
       }
-      if (const char* log = std::getenv("QUENDRAL_LAYOUT_FEATURES"); log != nullptr && *log != '\0') {
+      if (const char* log = OutputNamedBy("QUENDRAL_LAYOUT_FEATURES")) {
         std::ofstream out(log, std::ios::app);
         for (const std::string& path : lights[bet]) out << record_->name << "|" << bet << "|" << path << "\n";
       }
@@ -708,9 +715,7 @@ Engine::OffscreenRenderer& LayoutWorld::RendererFor(Size size) {
 }
 
 void LayoutWorld::Look(const std::string& state, const std::vector<Size>& sizes) {
-  // Set but empty is unset: an empty folder would save every picture into the working folder.
-  const char* shots = std::getenv("QUENDRAL_LAYOUT_SHOTS");
-  if (shots != nullptr && *shots == '\0') shots = nullptr;
+  const char* shots = OutputNamedBy("QUENDRAL_LAYOUT_SHOTS");
   for (const Size& size : sizes) {
     Engine::Screen::SetSize(size.width, size.height);
     engine.Step(3);

@@ -121,7 +121,6 @@ class LayoutWorld {
   void Look(const std::string& state, const std::vector<Size>& sizes);
 
   Engine::Testing::Harness engine;
-  CaseRecord& record() { return *record_; }
 
  private:
   Engine::OffscreenRenderer& RendererFor(Size size);
@@ -140,8 +139,9 @@ class LayoutWorld {
 };
 
 // The states a player meets at a table, in the order a round brings them: ready (and the saved-rounds label's
-// every wording, each feature a bet switches on), after Bet Max, dealt, two cards held on every hand that holds,
-// drawing (copies filling, a board drawing), drawn, a round under the full bet, a bonus feature forced in untracked play, and the pays open.
+// every wording, each feature a bet switches on), after Bet Max (and the spots it asks for marked), dealt, two
+// cards held on every hand that holds, drawing (copies filling, a board drawing), drawn, a round under the full
+// bet, a bonus feature forced in untracked play, and the pays open.
 void SweepTable(LayoutWorld& world, const std::vector<Size>& sizes);
 
 // The wanted lists name each cover or text once, with a reason (a test checks it).
