@@ -270,9 +270,12 @@ std::uint64_t ValuesOfCode(std::string_view text) {
     if (end == std::string::npos) end = code.size();
     const std::string statement = code.substr(start, end - start);
     start = end + 1;
-    if (std::regex_search(statement, layout)) continue;
+    // Most statements name no value: the layout test, the costlier one, is left for those that do.
+    std::vector<std::uint64_t> values;
     for (std::sregex_iterator it(statement.begin(), statement.end(), value), last; it != last; ++it)
-      parts.push_back(PaytableReturns::CodeFingerprint(it->str()));
+      values.push_back(PaytableReturns::CodeFingerprint(it->str()));
+    if (values.empty() || std::regex_search(statement, layout)) continue;
+    parts.insert(parts.end(), values.begin(), values.end());
   }
   return PaytableReturns::GameFingerprint(parts, parts.size());
 }
