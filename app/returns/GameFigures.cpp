@@ -38,8 +38,6 @@ Game GameOfScene(const std::string& scene) {
   return Common::Core::GameData::GetGameFromScenePrefix(scene.substr(0, scene.find('_')));
 }
 
-namespace {
-
 namespace fs = std::filesystem;
 
 std::optional<std::string> ReadSource(const std::string& path) {
@@ -49,6 +47,8 @@ std::optional<std::string> ReadSource(const std::string& path) {
   out << in.rdbuf();
   return out.str();
 }
+
+namespace {
 
 bool IsSource(const fs::path& path) { return path.extension() == ".cpp" || path.extension() == ".h"; }
 
