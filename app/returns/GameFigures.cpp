@@ -38,8 +38,6 @@ Game GameOfScene(const std::string& scene) {
   return Common::Core::GameData::GetGameFromScenePrefix(scene.substr(0, scene.find('_')));
 }
 
-namespace {
-
 namespace fs = std::filesystem;
 
 std::optional<std::string> ReadSource(const std::string& path) {
@@ -49,6 +47,8 @@ std::optional<std::string> ReadSource(const std::string& path) {
   out << in.rdbuf();
   return out.str();
 }
+
+namespace {
 
 bool IsSource(const fs::path& path) { return path.extension() == ".cpp" || path.extension() == ".h"; }
 
@@ -129,14 +129,28 @@ std::vector<std::string> WithIncludes(const std::vector<std::string>& start,
   return {sources.begin(), sources.end()};
 }
 
-// Each source's path and code, comments and spacing left out, as one number.
-std::uint64_t SourcesFingerprint(const std::vector<std::string>& sources) {
+// Each source's path and what `of` reads in its text (by default its code, comments and spacing left out), as one
+// number.
+std::uint64_t SourcesFingerprint(const std::vector<std::string>& sources,
+                                 std::uint64_t (*of)(std::string_view) = &PaytableReturns::CodeFingerprint) {
   std::vector<std::uint64_t> parts;
   for (const std::string& path : sources) {
     parts.push_back(PaytableReturns::CodeFingerprint(path));
-    parts.push_back(PaytableReturns::CodeFingerprint(ReadSource(path).value_or("")));
+    parts.push_back(of(ReadSource(path).value_or("")));
   }
   return PaytableReturns::GameFingerprint(parts, parts.size());
+}
+
+// Every source file under the folder (relative to the source tree), in the order the folder lists them, that
+// `keep` takes.
+std::vector<std::string> SourcesUnder(const std::string& folder, const std::function<bool(const fs::path&)>& keep) {
+  std::vector<std::string> found;
+  std::error_code error;
+  for (fs::recursive_directory_iterator it(fs::path(QUENDRAL_SOURCE_DIR) / folder, error), end; !error && it != end;
+       it.increment(error))
+    if (it->is_regular_file() && IsSource(it->path()) && keep(it->path()))
+      found.push_back(fs::relative(it->path(), QUENDRAL_SOURCE_DIR).generic_string());
+  return found;
 }
 
 }  // namespace
@@ -146,14 +160,8 @@ std::vector<std::string> GameSources(Game game) {
   if (const auto known = found.find(game); known != found.end()) return known->second;
   std::vector<std::string> own;
   bool shared = false;
-  if (const std::optional<std::string> folder = BuilderFolder(game, shared)) {
-    std::error_code error;
-    for (fs::recursive_directory_iterator it(fs::path(QUENDRAL_SOURCE_DIR) / *folder, error), end; !error && it != end;
-         it.increment(error))
-      if (it->is_regular_file() && IsSource(it->path()) &&
-          (shared || !IsOtherBuilder(it->path().filename().string(), game)))
-        own.push_back(fs::relative(it->path(), QUENDRAL_SOURCE_DIR).generic_string());
-  }
+  if (const std::optional<std::string> folder = BuilderFolder(game, shared))
+    own = SourcesUnder(*folder, [&](const fs::path& path) { return shared || !IsOtherBuilder(path.filename().string(), game); });
   // What the game's files include from the games' folders, and what those include in turn; the shared table is
   // no game's.
   const auto games = [](const std::string& path) {
@@ -202,12 +210,11 @@ std::vector<std::string> SharedSources() {
     std::vector<std::string> found;
     for (const char* folder : {"poker/core/cards", "poker/core/dealing", "poker/core/round", "poker/core/bets",
                                "poker/core/paytables", "poker/games/table", "poker/trainer/engine", "poker/trainer/returns"}) {
-      std::error_code error;
-      for (fs::recursive_directory_iterator it(fs::path(QUENDRAL_SOURCE_DIR) / folder, error), end; !error && it != end;
-           it.increment(error))
-        // The tables the writers write are what the figures are, not what they rest on.
-        if (it->is_regular_file() && IsSource(it->path()) && it->path().filename().string().find("ReturnsTable") == std::string::npos)
-          found.push_back(fs::relative(it->path(), QUENDRAL_SOURCE_DIR).generic_string());
+      // The tables the writers write are what the figures are, not what they rest on.
+      const std::vector<std::string> sources = SourcesUnder(folder, [](const fs::path& path) {
+        return path.filename().string().find("ReturnsTable") == std::string::npos;
+      });
+      found.insert(found.end(), sources.begin(), sources.end());
     }
     for (const char* file : {"engine/core/Random.h", "engine/core/Random.cpp"})
       if (fs::exists(fs::path(QUENDRAL_SOURCE_DIR) / file)) found.emplace_back(file);
@@ -270,9 +277,12 @@ std::uint64_t ValuesOfCode(std::string_view text) {
     if (end == std::string::npos) end = code.size();
     const std::string statement = code.substr(start, end - start);
     start = end + 1;
-    if (std::regex_search(statement, layout)) continue;
+    // Most statements name no value: the layout test, the costlier one, is left for those that do.
+    std::vector<std::uint64_t> values;
     for (std::sregex_iterator it(statement.begin(), statement.end(), value), last; it != last; ++it)
-      parts.push_back(PaytableReturns::CodeFingerprint(it->str()));
+      values.push_back(PaytableReturns::CodeFingerprint(it->str()));
+    if (values.empty() || std::regex_search(statement, layout)) continue;
+    parts.insert(parts.end(), values.begin(), values.end());
   }
   return PaytableReturns::GameFingerprint(parts, parts.size());
 }
@@ -282,14 +292,7 @@ std::optional<std::uint64_t> ValuesFingerprint(Game game) {
   if (const auto found = known.find(game); found != known.end()) return found->second;
   const std::vector<std::string> sources = GameSources(game);
   std::optional<std::uint64_t> fingerprint;
-  if (!sources.empty()) {
-    std::vector<std::uint64_t> parts;
-    for (const std::string& path : sources) {
-      parts.push_back(PaytableReturns::CodeFingerprint(path));
-      parts.push_back(ValuesOfCode(ReadSource(path).value_or("")));
-    }
-    fingerprint = PaytableReturns::GameFingerprint(parts, parts.size());
-  }
+  if (!sources.empty()) fingerprint = SourcesFingerprint(sources, &ValuesOfCode);
   return known.emplace(game, fingerprint).first->second;
 }
 

@@ -32,6 +32,8 @@ Common::Core::Game GameOfScene(const std::string& scene);
 // stands in one of them, wherever in the game's code it is.
 // The shared table (poker/games/table) and the engine under it belong to no game. Empty without a builder.
 std::vector<std::string> GameSources(Common::Core::Game game);
+// The text of a source file, its path relative to the source tree; nothing where it cannot be read.
+std::optional<std::string> ReadSource(const std::string& path);
 
 // The fingerprint of the game's code: each of its sources' path and code, comments and spacing left out
 // (PaytableReturns::CodeFingerprint). Nothing without a builder.

@@ -133,17 +133,16 @@ Options Parse(int argc, char** argv) {
                 << "where its values (pay rows, the game's designer values) and its play are as its digest says,\n"
                 << "stands with the fingerprint now ('replayed'; a row whose digest is of the rows and seeded\n"
                 << "rounds alone, written before, is 'adopted' where those rounds play as it says and takes the\n"
-                << "digest of now); any other, and every one with --measure, is\n"
-                << "measured (--rounds first, default\n"
+                << "digest of now); any other, and every one with --measure, is measured (--rounds first, default\n"
                 << "50000, the replay's rounds among them, then on until its 95% half width is at most 1.5 points,\n"
                 << "at most --max-rounds). A plain row (with --plain, or one that was) states its family's exact\n"
                 << "figure where the measurement's interval holds it, else the measured figure. With no name, the\n"
                 << "games that compute their figures; --all: every game with rows too. Every row carries the\n"
                 << "fingerprint of its paytable's rows, the game's code and the shared code the games play through\n"
-                << "(a played row's of the tool's play too). --list says which rows would be computed, stand, be replayed or be measured, and writes\n"
-                << "nothing. --by-hands writes a row for each hand count of the games' scenes (a game whose\n"
-                << "feature pays by the round returns apart by its hands); a game whose rows name their hand\n"
-                << "count keeps doing so.\n";
+                << "(a played row's of the tool's play too). --list says which rows would be computed, stand, be\n"
+                << "replayed or be measured, and writes nothing. --by-hands writes a row for each hand count of\n"
+                << "the games' scenes (a game whose feature pays by the round returns apart by its hands); a game\n"
+                << "whose rows name their hand count keeps doing so.\n";
       std::exit(0);
     } else if (arg.starts_with("--")) {
       Refuse("unknown argument " + arg);

@@ -128,13 +128,6 @@ TEST(GameFiguresTest, EveryRowRestsOnTheSharedCodeTheGamesPlayThrough) {
 // a trigger change them, however rare the prize; a place, a size, a colour or a label's words do not. Each case is
 // one edit of a builder's own text.
 TEST(GameFiguresTest, TheDesignerValuesAreThePrizesNotTheLayout) {
-  const auto read = [](const std::string& path) {
-    const std::string table = QUENDRAL_GAME_RETURNS_TABLE;  // the source tree is where the table stands in it
-    std::ifstream file(table.substr(0, table.size() - std::string(GameReturns::kTablePath).size()) + path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-  };
   struct Edit {
     const char* file;
     const char* from;
@@ -157,7 +150,7 @@ TEST(GameFiguresTest, TheDesignerValuesAreThePrizesNotTheLayout) {
   };
   for (const Edit& edit : edits) {
     SCOPED_TRACE(std::string(edit.file) + ": " + edit.to);
-    const std::string text = read(edit.file);
+    const std::string text = GameReturns::ReadSource(edit.file).value_or("");
     const size_t at = text.find(edit.from);
     ASSERT_NE(at, std::string::npos) << "the builder no longer holds " << edit.from;
     std::string edited = text;

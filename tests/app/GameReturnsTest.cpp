@@ -146,6 +146,26 @@ TEST(GameReturnsHolds, JokersNoStrategyTableKnowsAreHeldByTheExactValuesAndCount
   EXPECT_EQ(GameReturns::Play("Tirwell_ROOT", bets.front(), 200, 7).heldByValues, 0);
 }
 
+// The rounds `play` plays (given what to do after each round) with `change` made once, after the first round.
+GameReturns::Tally ChangedAfterTheFirstRound(
+    const std::function<GameReturns::Tally(const std::function<void()>&)>& play, const std::function<void()>& change) {
+  bool changed = false;
+  return play([&] {
+    if (!std::exchange(changed, true)) change();
+  });
+}
+
+// The active paytable's top row (the royal) or lowest row pays one more per coin; a flat pay of the full bet, five
+// more.
+void RaisePay(bool top) {
+  Poker::Paytable* paytable = Poker::GameStateManagerBehaviour::GetActivePaytable();
+  auto rows = std::make_shared<std::vector<Poker::PaytableValue>>(*paytable->paytableValues);
+  Poker::PaytableValue& row = top ? rows->front() : rows->back();
+  row.betFactor += 1;
+  if (row.maxBonus > 0) row.maxBonus += 5;
+  paytable->paytableValues = rows;
+}
+
 // A played row's replay (GameFigures.h: ReplayDigest) tells a change that leaves the play as it was from one that
 // changes it: from one seed every round's stake and win come again, however the table is laid out and coloured, and
 // a pay raised between rounds changes them.
@@ -153,10 +173,11 @@ TEST(GameReturnsReplay, OneSeedPlaysAlikeWhateverTheLayoutAndOtherwiseWhereAPayC
   const std::vector<GameReturns::Bet> bets = GameReturns::BetsOf("Glendor_ROOT");
   ASSERT_FALSE(bets.empty());
   const auto played = [&bets](const std::function<void()>& change) {
-    bool changed = false;
-    const GameReturns::Tally tally = GameReturns::Play("Glendor_ROOT", bets.back(), 300, GameReturns::ReplaySeed(0), [&] {
-      if (!std::exchange(changed, true)) change();
-    });
+    const GameReturns::Tally tally = ChangedAfterTheFirstRound(
+        [&](const std::function<void()>& after) {
+          return GameReturns::Play("Glendor_ROOT", bets.back(), 300, GameReturns::ReplaySeed(0), after);
+        },
+        change);
     EXPECT_EQ(tally.rounds, 300);
     return tally.played;
   };
@@ -170,13 +191,7 @@ TEST(GameReturnsReplay, OneSeedPlaysAlikeWhateverTheLayoutAndOtherwiseWhereAPayC
               }
             }),
             asItIs);
-  EXPECT_NE(played([] {
-              Poker::Paytable* paytable = Poker::GameStateManagerBehaviour::GetActivePaytable();
-              auto rows = std::make_shared<std::vector<Poker::PaytableValue>>(*paytable->paytableValues);
-              rows->back().betFactor += 1;  // the lowest row (a high pair) pays one more
-              paytable->paytableValues = rows;
-            }),
-            asItIs);
+  EXPECT_NE(played([] { RaisePay(false); }), asItIs);  // the lowest row (a high pair) pays one more
 }
 
 // The replay's rare prizes: hand 0 is dealt each pay row's hand in turn, so every row the paytable pays comes (the
@@ -197,26 +212,22 @@ TEST(GameReturnsReplay, TheRarePrizesRoundsPayEveryRowSoAChangeToTheTopPayShows)
   for (const Poker::HandResultType row : rows)
     EXPECT_NE(std::ranges::find(met, row), met.end()) << Poker::ToString(row) << " never came";
 
-  const auto royalPaysMore = [] {
-    Poker::Paytable* paytable = Poker::GameStateManagerBehaviour::GetActivePaytable();
-    auto raised = std::make_shared<std::vector<Poker::PaytableValue>>(*paytable->paytableValues);
-    raised->front().betFactor += 1;
-    if (raised->front().maxBonus > 0) raised->front().maxBonus += 5;  // the flat royal of the full bet
-    paytable->paytableValues = raised;
-  };
-  const auto changedBeforeTheRounds = [&](auto play) {
-    bool changed = false;
-    return play([&] { if (!std::exchange(changed, true)) royalPaysMore(); }).played;
-  };
+  const auto royalPaysMore = [] { RaisePay(true); };
   // Raised after the first round: the first round is the top row's hand dealt again (a royal at the first pass).
-  EXPECT_NE(changedBeforeTheRounds([&](const std::function<void()>& after) {
-              return GameReturns::PlayRarePrizes("Glendor_ROOT", bets.back(), 2, GameReturns::ReplaySeed(4), after);
-            }),
+  EXPECT_NE(ChangedAfterTheFirstRound(
+                [&](const std::function<void()>& after) {
+                  return GameReturns::PlayRarePrizes("Glendor_ROOT", bets.back(), 2, GameReturns::ReplaySeed(4), after);
+                },
+                royalPaysMore)
+                .played,
             asItIs.played);
   const GameReturns::Tally seeded = GameReturns::Play("Glendor_ROOT", bets.back(), 300, GameReturns::ReplaySeed(0));
-  EXPECT_EQ(changedBeforeTheRounds([&](const std::function<void()>& after) {
-              return GameReturns::Play("Glendor_ROOT", bets.back(), 300, GameReturns::ReplaySeed(0), after);
-            }),
+  EXPECT_EQ(ChangedAfterTheFirstRound(
+                [&](const std::function<void()>& after) {
+                  return GameReturns::Play("Glendor_ROOT", bets.back(), 300, GameReturns::ReplaySeed(0), after);
+                },
+                royalPaysMore)
+                .played,
             seeded.played)
       << "the seeded rounds met a royal flush: the rare prizes would not be needed to show the change";
 }

@@ -266,7 +266,7 @@ namespace {
 // A count-up past the credit limit neither wraps nor casts a float out of range on the way: from just under the
 // limit it ends at the limit, and from a server figure at the int's end (taken as the server's count) it keeps
 // that figure, neither cut down to the limit nor wrapped.
-TEST(RoundPlayTest, ACountUpFromTheIntLimitEndsAtTheCreditLimit) {
+TEST(RoundPlayTest, ACountUpPastTheCreditLimitNeitherWrapsNorCutsTheServersCount) {
   Round round(1);
   auto* screen = Poker::PlayScreenInterfaceBehaviour::GetInstance();
   struct Case {
