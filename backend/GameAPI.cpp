@@ -68,9 +68,8 @@ struct Tracking {
   // different table credits: the player is told when a round is counted again.
   bool uncountedPlayed = false;
   bool replacedDifferent = false;
-  // The session asked again after a request that brought none, at the table it was asked at.
-  bool retryPending = false;
   double retryDelay = GameAPI::kFirstSessionRetrySeconds;
+  // The session asked again after a request that brought none, at the table it was asked at (empty: none due).
   Engine::RoutineHandle retry;
 };
 Tracking tracking;
@@ -168,13 +167,11 @@ void CancelSessionRetry() {
   if (tracking.retry)
     if (APIInterface* facade = APIInterface::Instance()) facade->StopRoutine(tracking.retry);
   tracking.retry = {};
-  tracking.retryPending = false;
 }
 
 Engine::Routine RetrySessionAfter(double seconds, uint64_t atTable) {
   co_await Engine::RealSeconds(static_cast<float>(seconds));
   tracking.retry = {};
-  tracking.retryPending = false;
   // Only while the player is still at that table and it still has no session.
   if (atTable != table || !lastAsk || GameAPI::RoundsCounted()) co_return;
   if (lastAsk->keno)
@@ -259,12 +256,11 @@ void GameAPI::ScheduleSessionRetry() {
   APIInterface* facade = APIInterface::Instance();
   if (facade == nullptr || !lastAsk) return;
   CancelSessionRetry();
-  tracking.retryPending = true;
   tracking.retry = facade->StartRoutine(RetrySessionAfter(tracking.retryDelay, table));
   tracking.retryDelay = std::min(tracking.retryDelay * 2, kLongestSessionRetrySeconds);
 }
 
-bool GameAPI::SessionRetryPending() { return tracking.retryPending; }
+bool GameAPI::SessionRetryPending() { return static_cast<bool>(tracking.retry); }
 
 void GameAPI::ClearSession() {
   Persistence::SetSession(std::nullopt);
