@@ -129,10 +129,12 @@ std::string FigureProblem(const char* field, std::optional<int64_t> value, std::
 std::string SessionProblem(const SessionResponse& session) {
   if (std::string problem = FigureProblem("credits", ParseInt64(session.credits), session.credits); !problem.empty())
     return problem;
-  if (session.SentButNotRead("dealnum")) {
+  // A deal number the record could not take (2^31) is missing from it, yet was sent: it is no deal number 0.
+  if (!session.HasKey("dealnum")) {
     const std::optional<Engine::JsonValue> sent = Engine::Json::Parse(session.rawJson);
     const Engine::JsonValue* dealnum = sent ? Engine::Json::Find(*sent, "dealnum") : nullptr;
-    return FigureProblem("dealnum", std::nullopt, dealnum != nullptr ? Engine::Json::Write(*dealnum) : "?");
+    if (dealnum != nullptr && !dealnum->is_null())
+      return FigureProblem("dealnum", std::nullopt, Engine::Json::Write(*dealnum));
   }
   // Every tracked round adds one, and the deals counted without a session are added first.
   const int64_t counted = int64_t{session.dealnum} + std::max(GameAPI::localDealNum, 0);
