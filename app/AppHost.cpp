@@ -176,11 +176,9 @@ void AppHost::PrintClickables() {
     if (centre.x < 0 || centre.y < 0 || centre.x >= static_cast<float>(Engine::Screen::width()) ||
         centre.y >= static_cast<float>(Engine::Screen::height()))
       continue;
-    bool reached = false;
-    for (const Engine::GameObject* at = Engine::EventSystem::Raycast(centre).gameObject.Get();
-         at != nullptr && !reached; at = at->parent())
-      reached = at == control->gameObject();
-    if (reached) std::printf("%s\n", control->gameObject()->Path().c_str());
+    const Engine::GameObject* hit = Engine::EventSystem::Raycast(centre).gameObject.Get();
+    if (hit != nullptr && hit->IsChildOf(control->gameObject()))
+      std::printf("%s\n", control->gameObject()->Path().c_str());
   }
 }
 

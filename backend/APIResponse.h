@@ -37,12 +37,7 @@ class APIResponse {
   static T BuildFrom(std::optional<Engine::JsonValue> value) {
     static_assert(std::is_base_of_v<APIResponse, T>, "a reply record derives from APIResponse");
     std::optional<T> read;
-    std::vector<std::string> sent;
-    if (value && value->is_object()) {
-      for (auto it = value->begin(); it != value->end(); ++it)
-        if (!it->is_null()) sent.push_back(it.key());
-      read = Engine::Json::ReadRecord<T>(*value);
-    }
+    if (value && value->is_object()) read = Engine::Json::ReadRecord<T>(*value);
     if (!read) {
       T failed{};
       failed.requestFailed = true;
@@ -51,7 +46,6 @@ class APIResponse {
     read->requestFailed = false;
     read->keysRead_.clear();
     for (auto it = value->begin(); it != value->end(); ++it) read->keysRead_.push_back(it.key());
-    read->keysSent_ = std::move(sent);
     return std::move(*read);
   }
 
@@ -65,15 +59,6 @@ class APIResponse {
     return false;
   }
 
-  // The reply held a value under that key that the record could not take (a number that does not fit its field):
-  // the key is missing for HasKey, yet the server did send it, which a handler that must not read it as absent
-  // (a deal number of 2^31 is no deal number 0) asks here.
-  bool SentButNotRead(std::string_view key) const {
-    bool sent = false;
-    for (const std::string& name : keysSent_) sent = sent || name == key;
-    return sent && !HasKey(key);
-  }
-
   // The record as JSON text of its own type's fields (stored replies are kept this way).
   template <class T>
   static std::string SerializeToJson(const T& record) {
@@ -85,9 +70,7 @@ class APIResponse {
   friend void from_json(const nlohmann::json&, APIResponse&) {}
 
  private:
-  // The client's, like requestFailed: never read from nor written to JSON.
-  std::vector<std::string> keysRead_;
-  std::vector<std::string> keysSent_;  // every key of the text that held a value, read or not
+  std::vector<std::string> keysRead_;  // the client's, like requestFailed: never read from nor written to JSON
 };
 
 }  // namespace Common::Core::API

@@ -68,9 +68,8 @@ struct Tracking {
   // different table credits: the player is told when a round is counted again.
   bool uncountedPlayed = false;
   bool replacedDifferent = false;
-  // The session asked again after a request that brought none, at the table it was asked at.
-  bool retryPending = false;
   double retryDelay = GameAPI::kFirstSessionRetrySeconds;
+  // The session asked again after a request that brought none, at the table it was asked at (empty: none due).
   Engine::RoutineHandle retry;
 };
 Tracking tracking;
@@ -130,10 +129,12 @@ std::string FigureProblem(const char* field, std::optional<int64_t> value, std::
 std::string SessionProblem(const SessionResponse& session) {
   if (std::string problem = FigureProblem("credits", ParseInt64(session.credits), session.credits); !problem.empty())
     return problem;
-  if (session.SentButNotRead("dealnum")) {
+  // A deal number the record could not take (2^31) is missing from it, yet was sent: it is no deal number 0.
+  if (!session.HasKey("dealnum")) {
     const std::optional<Engine::JsonValue> sent = Engine::Json::Parse(session.rawJson);
     const Engine::JsonValue* dealnum = sent ? Engine::Json::Find(*sent, "dealnum") : nullptr;
-    return FigureProblem("dealnum", std::nullopt, dealnum != nullptr ? Engine::Json::Write(*dealnum) : "?");
+    if (dealnum != nullptr && !dealnum->is_null())
+      return FigureProblem("dealnum", std::nullopt, Engine::Json::Write(*dealnum));
   }
   // Every tracked round adds one, and the deals counted without a session are added first.
   const int64_t counted = int64_t{session.dealnum} + std::max(GameAPI::localDealNum, 0);
@@ -168,13 +169,11 @@ void CancelSessionRetry() {
   if (tracking.retry)
     if (APIInterface* facade = APIInterface::Instance()) facade->StopRoutine(tracking.retry);
   tracking.retry = {};
-  tracking.retryPending = false;
 }
 
 Engine::Routine RetrySessionAfter(double seconds, uint64_t atTable) {
   co_await Engine::RealSeconds(static_cast<float>(seconds));
   tracking.retry = {};
-  tracking.retryPending = false;
   // Only while the player is still at that table and it still has no session.
   if (atTable != table || !lastAsk || GameAPI::RoundsCounted()) co_return;
   if (lastAsk->keno)
@@ -259,12 +258,11 @@ void GameAPI::ScheduleSessionRetry() {
   APIInterface* facade = APIInterface::Instance();
   if (facade == nullptr || !lastAsk) return;
   CancelSessionRetry();
-  tracking.retryPending = true;
   tracking.retry = facade->StartRoutine(RetrySessionAfter(tracking.retryDelay, table));
   tracking.retryDelay = std::min(tracking.retryDelay * 2, kLongestSessionRetrySeconds);
 }
 
-bool GameAPI::SessionRetryPending() { return tracking.retryPending; }
+bool GameAPI::SessionRetryPending() { return static_cast<bool>(tracking.retry); }
 
 void GameAPI::ClearSession() {
   Persistence::SetSession(std::nullopt);

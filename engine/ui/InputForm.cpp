@@ -16,7 +16,6 @@ InputForm* InputForm::Of(const InputField& field) { return field.GetComponentInP
 
 std::vector<InputField*> InputForm::Order() const {
   std::vector<InputField*> order;
-  if (fields.empty()) return gameObject()->GetComponentsInChildren<InputField>(true);
   for (const Ref<InputField>& field : fields)
     if (InputField* f = field.Get()) order.push_back(f);
   return order;

@@ -8,8 +8,8 @@
 //   would: nothing while the button is hidden or greyed out, so a form that is sending is not sent twice.
 // A field outside every form keeps Tab to itself (nothing happens) and Return only submits the field.
 //
-// `fields` is the order the form is read in, set in the scene; left empty, the fields below the form in the
-// order of the hierarchy serve.
+// `fields` is the order the form is read in, set in the scene (UI::MakeForm); a field not among them is no part of
+// the walk.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -33,10 +33,12 @@ class InputForm : public Component {
   bool MoveFocus(InputField& from, int step);
   // Presses the main button, when it can be pressed now. False when it cannot.
   bool PressSubmit();
-  // The fields in the form's order, every one of them (those that take the focus now and those that do not).
-  std::vector<InputField*> Order() const;
 
   void OnCloned(const CloneMap& map) override;
+
+ private:
+  // The fields in the form's order, every one of them (those that take the focus now and those that do not).
+  std::vector<InputField*> Order() const;
 };
 
 }  // namespace Engine
