@@ -208,8 +208,9 @@ std::uint64_t ToolFingerprint() {
 std::vector<std::string> SharedSources() {
   static const std::vector<std::string> sources = [] {
     std::vector<std::string> found;
-    for (const char* folder : {"poker/core/cards", "poker/core/dealing", "poker/core/round", "poker/core/bets",
-                               "poker/core/paytables", "poker/games/table", "poker/trainer/engine", "poker/trainer/returns"}) {
+    // The whole of poker/core: every part of it pays, deals or credits some game's rounds (the bet lines, the side
+    // bets and the count-up among them), and a game's own includes are followed under poker/games only.
+    for (const char* folder : {"poker/core", "poker/games/table", "poker/trainer/engine", "poker/trainer/returns"}) {
       // The tables the writers write are what the figures are, not what they rest on.
       const std::vector<std::string> sources = SourcesUnder(folder, [](const fs::path& path) {
         return path.filename().string().find("ReturnsTable") == std::string::npos;

@@ -47,10 +47,10 @@ std::vector<std::string> ToolSources();
 std::uint64_t ToolFingerprint();
 
 // The shared code every game's rounds and every computed figure go through, relative to the source tree, in order:
-// the round engine, the bets, the dealing and the pack, the evaluator and the paytables (poker/core: cards,
-// dealing, round, bets, paytables), the shared table the games are built on (poker/games/table), the random
-// numbers (engine/core/Random) and the trainer's hold values and strategy tables (poker/trainer/engine and
-// poker/trainer/returns, the written tables left out). The engine under them (objects, frames, drawing) is not:
+// the round engine, the bets, the dealing and the pack, the evaluator, the paytables, the bet lines, the side bets
+// and the views that credit a round's count-up (all of poker/core), the shared table the games are built on
+// (poker/games/table), the random numbers (engine/core/Random) and the trainer's hold values and strategy tables
+// (poker/trainer/engine and poker/trainer/returns, the written tables left out). The engine under them (objects, frames, drawing) is not:
 // it moves no card and pays no credit, and a change there is seen by the replays of whichever rows go stale next.
 std::vector<std::string> SharedSources();
 std::uint64_t SharedFingerprint();

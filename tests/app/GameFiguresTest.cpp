@@ -110,7 +110,8 @@ TEST(GameFiguresTest, APlayedRowRestsOnTheToolsOwnPlayToo) {
 }
 
 // The shared code every game plays through is in every row's fingerprint: the round engine, the dealing and the
-// pack, the evaluator, the paytables' pays, the shared table, the random numbers and the trainer's hold values; the
+// pack, the evaluator, the paytables' pays, the bet lines and side bets (which no game's includes under poker/games
+// reach), the count-up's crediting, the shared table, the random numbers and the trainer's hold values; the
 // tables the writers write are not (a row would rest on itself).
 TEST(GameFiguresTest, EveryRowRestsOnTheSharedCodeTheGamesPlayThrough) {
   const std::vector<std::string> shared = GameReturns::SharedSources();
@@ -119,7 +120,8 @@ TEST(GameFiguresTest, EveryRowRestsOnTheSharedCodeTheGamesPlayThrough) {
                            "poker/core/cards/Pack.cpp", "poker/core/round/EvalManagerBehaviour.cpp",
                            "poker/core/paytables/Paytable.cpp", "poker/games/table/PokerTable.cpp",
                            "engine/core/Random.cpp", "poker/trainer/returns/SixCardHoldValues.cpp",
-                           "poker/trainer/returns/HoldValues.cpp"})
+                           "poker/trainer/returns/HoldValues.cpp", "poker/core/lines/LineGame.cpp",
+                           "poker/core/side/SideCats.cpp", "poker/core/views/PlayScreenInterfaceBehaviour.cpp"})
     EXPECT_TRUE(has(path)) << path;
   for (const std::string& path : shared) EXPECT_EQ(path.find("ReturnsTable"), std::string::npos) << path;
 }
